@@ -1,0 +1,87 @@
+#include "digitcountdialog.h"
+
+#include "controls.h"
+#include "digitcount.h"
+#include "messages.h"
+#include "picturesurface.h"
+#include "uifont.h"
+#include "usernotifier.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarivo {
+
+DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLocale &locale,
+                                   UserNotifier &notifier, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_locale(locale), m_notifier(notifier)
+{
+    const bool vt = meterRegister == MeterRegister::VT;
+    setObjectName(vt ? u"Form4"_qs : u"Form5"_qs);
+    setWindowTitle(u"Razlika u stanju negativna"_qs);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *surface = new PictureSurface(QPixmap(u":/pictures/info-background.png"_qs), this);
+    surface->setObjectName(u"surface"_qs);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(surface);
+    resize(twipsToPixels(6990), twipsToPixels(3165));
+
+    const LabelLook heading{uiFont(Face::Arial, 12), Qt::white, {}, false, Qt::AlignHCenter};
+    const LabelLook body{uiFont(Face::Arial, 11.25), Qt::white, {}, false, Qt::AlignHCenter};
+    const int left = vt ? 1080 : 960;
+    addLabel(surface, u"Label2"_qs, twipsRect(1440, 480, 4215, 255),
+             u"P r o v e r i t i   u n o s   p o d a t a k a"_qs, heading);
+    addLabel(surface, u"Label1(0)"_qs, twipsRect(left, 960, 5055, 855),
+             QStringLiteral("Novo stanje za %1 je manje od starog! Ukoliko je brojilo okrenulo krug "
+                            "(vratilo se ponovo na nulu) uneti broj cifara vašeg brojila. ")
+                 .arg(vt ? u"VT"_qs : u"MT"_qs),
+             body);
+    addLabel(surface, u"Label1(1)"_qs, twipsRect(left, 1920, 5055, 495),
+             u"U broj cifara ne spada decimala (cifra iza zareza)!"_qs, body);
+
+    m_digitCount = new QComboBox(surface);
+    m_digitCount->setObjectName(u"Combo1"_qs);
+    m_digitCount->setEditable(true);
+    m_digitCount->setInsertPolicy(QComboBox::NoInsert);
+    m_digitCount->setCompleter(nullptr);
+    m_digitCount->addItems({u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs});
+    m_digitCount->setEditText(QString());
+    m_digitCount->setFont(uiFont(Face::Arial, 9.75));
+    m_digitCount->setGeometry(twipsRect(720, 2520, 1215, 360));
+
+    const auto addButton = [&](const QString &name, const QString &text, int leftTwips) {
+        auto *button = new QPushButton(text, surface);
+        button->setObjectName(name);
+        button->setFont(uiFont(Face::Arial, 11.25));
+        button->setAutoDefault(false);
+        button->setGeometry(twipsRect(leftTwips, 2520, 1575, 375));
+        return button;
+    };
+    auto *confirmButton = addButton(u"Command1"_qs, u"U redu"_qs, 2760);
+    auto *exitButton = addButton(u"Command2"_qs, u"Izlaz"_qs, 4800);
+    connect(confirmButton, &QPushButton::clicked, this, &DigitCountDialog::confirm);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::hide);
+    setTabOrder(m_digitCount, confirmButton);
+    setTabOrder(confirmButton, exitButton);
+    setWindowIcon(parent ? parent->windowIcon() : QIcon());
+}
+
+void DigitCountDialog::confirm()
+{
+    const auto modulus = rolloverModulus(m_digitCount->currentText(), m_locale);
+    if (!modulus) {
+        m_notifier.warn(QString::fromUtf8(messages::badDigitCount), WarningIcon::Stop);
+        hide();
+        return;
+    }
+    Q_EMIT modulusChosen(*modulus);
+    hide();
+    Q_EMIT recalculationRequested();
+}
+
+} // namespace tarivo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPixmap;
+class QWidget;
+
+// Windows are laid out from tables in twips, 1440 to the inch and 15 to a
+// logical pixel, measured from the top-left corner of the client area.
+namespace tarivo {
+
+constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+QRect twipsRect(int left, int top, int width, int height);
+
+struct LabelLook {
+    QFont font;
+    QColor text;                 // invalid: the window-text colour
+    QColor background;           // invalid: transparent, the window's picture shows through
+    bool boxed = false;          // thin sunken border around an opaque background
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool wrap = true;            // fixed-size labels wrap at blanks within their width
+    bool autoSize = false;       // the label takes the size of its text
+};
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
+                 const LabelLook &look);
+
+// A one-pixel line from point to point (horizontal or vertical), in twips.
+QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, const QColor &colour);
+
+// A picture drawn unscaled from the box's top-left corner and clipped at its edges.
+QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture);
+
+} // namespace tarivo

@@ -1,0 +1,20 @@
+#include "picturesurface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tarivo {
+
+PictureSurface::PictureSurface(const QPixmap &picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Button));
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+} // namespace tarivo

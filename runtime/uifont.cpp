@@ -1,0 +1,29 @@
+#include "uifont.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace tarivo {
+
+QFont uiFont(Face face, double points, bool bold)
+{
+    QFont font;
+    switch (face) {
+    case Face::CenturyGothic:
+        font.setFamilies({QStringLiteral("URW Gothic"), QStringLiteral("Century Gothic"),
+                          QStringLiteral("Liberation Sans")});
+        break;
+    case Face::MsSansSerif:
+    case Face::Arial:
+    case Face::Tahoma:
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        break;
+    }
+    font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace tarivo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "warningicon.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tarivo {
+
+// Everything that blocks or makes a noise goes through here, so that tests
+// can answer it without a modal window ever waiting on the screen.
+class UserNotifier {
+public:
+    virtual ~UserNotifier() = default;
+    // A modal box titled "Upozorenje" with an OK button; returns once closed.
+    virtual void warn(const QString &text, WarningIcon icon) = 0;
+    virtual void beep() = 0;
+};
+
+class DesktopNotifier final : public UserNotifier {
+public:
+    explicit DesktopNotifier(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    void warn(const QString &text, WarningIcon icon) override;
+    void beep() override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace tarivo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "calculation.h"
+
+#include <QStringList>
+
+// Runs the calculation over a form filled in like a household would and
+// gathers what the window would show afterwards.
+namespace tarivo::testing {
+
+inline FieldTexts typicalForm()
+{
+    return {
+        {u"txtVT1"_qs, u"0"_qs},         {u"txtVT2"_qs, u"0"_qs},   {u"txtMT1"_qs, u"0"_qs},
+        {u"txtMT2"_qs, u"0"_qs},         {u"Text1"_qs, u"2008"_qs}, {u"Text2"_qs, u"2008"_qs},
+        {u"Combo1"_qs, u"01"_qs},        {u"Combo2"_qs, u"jan"_qs}, {u"Combo3"_qs, u"31"_qs},
+        {u"Combo4"_qs, u"jan"_qs},       {u"Combo5"_qs, u"monofazno"_qs},
+        {u"Combo6"_qs, u"bez limitatora"_qs}, {u"Text3"_qs, u"0"_qs}, {u"Text4"_qs, u"0"_qs},
+    };
+}
+
+struct Outcome {
+    FieldTexts texts;         // the form after the run
+    QStringList messages;     // warning-box texts in order
+    QList<WarningIcon> icons;
+    QStringList shown;
+    QString dialog;           // digit-count dialog opened, if any
+    int beeps = 0;
+    CalculationEnd end = CalculationEnd::Stopped;
+    QStringList written;      // every control written, in order
+
+    QString operator[](const QString &name) const { return texts.value(name); }
+};
+
+inline Outcome runCalculation(const FieldTexts &form, const NumberLocale &locale,
+                              const QString &today = u"13.12.26."_qs)
+{
+    const CalculationResult result = calculate({form, locale, today});
+    Outcome outcome;
+    outcome.texts = form;
+    outcome.end = result.end;
+    for (const CalculationEffect &effect : result.effects) {
+        switch (effect.kind) {
+        case CalculationEffect::Kind::SetText:
+            outcome.texts[effect.target] = effect.text;
+            outcome.written << effect.target;
+            break;
+        case CalculationEffect::Kind::Show:
+            outcome.shown << effect.target;
+            break;
+        case CalculationEffect::Kind::Warn:
+            outcome.messages << effect.text;
+            outcome.icons << effect.icon;
+            break;
+        case CalculationEffect::Kind::OpenDigitCount:
+            outcome.dialog = effect.target;
+            break;
+        case CalculationEffect::Kind::Beep:
+            ++outcome.beeps;
+            break;
+        }
+    }
+    return outcome;
+}
+
+// The result cells a completed calculation writes.
+inline QStringList resultCells()
+{
+    QStringList cells;
+    for (int i = 4; i <= 21; ++i)
+        cells << QStringLiteral("Label%1").arg(i);
+    cells << u"Label22"_qs << u"Label24"_qs << u"Label26"_qs << u"Label27"_qs << u"Label28"_qs
+          << u"Label30"_qs << u"Label31"_qs << u"Label36"_qs << u"Label37"_qs << u"Label2(6)"_qs
+          << u"Label2(7)"_qs;
+    return cells;
+}
+
+} // namespace tarivo::testing

@@ -1,0 +1,239 @@
+#include "textnumbers.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace tarivo;
+using namespace tarivo::textnum;
+
+Q_DECLARE_METATYPE(tarivo::NumberLocale)
+
+namespace {
+const NumberLocale serbian = NumberLocale::serbianLatin();
+const NumberLocale english = NumberLocale::english();
+} // namespace
+
+class TestTextNumbers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void localesAreTheOnesTestsAssume()
+    {
+        QCOMPARE(serbian.decimalSeparator, u","_qs);
+        QCOMPARE(serbian.groupSeparator, u"."_qs);
+        QCOMPARE(english.decimalSeparator, u"."_qs);
+        QCOMPARE(english.groupSeparator, u","_qs);
+    }
+
+    void conversion_data()
+    {
+        QTest::addColumn<NumberLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<double>("value");
+
+        const auto row = [](const char *name, const NumberLocale &l, const QString &t, bool ok, double v = 0) {
+            QTest::newRow(name) << l << t << ok << v;
+        };
+        row("zero", serbian, u"0"_qs, true, 0);
+        row("sr decimal comma", serbian, u"12345,6"_qs, true, 12345.6);
+        row("sr point groups loosely", serbian, u"1.5"_qs, true, 15);
+        row("sr grouped thousands", serbian, u"1.234,5"_qs, true, 1234.5);
+        row("en decimal point", english, u"1.5"_qs, true, 1.5);
+        row("en comma groups", english, u"1,5"_qs, true, 15);
+        row("blanks around", serbian, u"  42 "_qs, true, 42);
+        row("tab around", english, u"\t42\t"_qs, true, 42);
+        row("leading plus", english, u"+5"_qs, true, 5);
+        row("minus", serbian, u"-0,6"_qs, true, -0.6);
+        row("minus zero", english, u"-0"_qs, true, 0);
+        row("fraction only", serbian, u",5"_qs, true, 0.5);
+        row("trailing separator", english, u"7."_qs, true, 7);
+        row("int32 max", english, u"2147483647"_qs, true, 2147483647.0);
+        row("twenty digits", english, u"99999999999999999999"_qs, true, 1e20);
+
+        row("empty", serbian, QString(), false);
+        row("all blank", serbian, u"   "_qs, false);
+        row("letters after", serbian, u"12a"_qs, false);
+        row("nan", english, u"nan"_qs, false);
+        row("inf", english, u"inf"_qs, false);
+        row("exponent", english, u"1e400"_qs, false);
+        row("small exponent", english, u"1e3"_qs, false);
+        row("hex", english, u"0x1A"_qs, false);
+        row("arabic-indic digits", english, u"١٢٣"_qs, false);
+        row("full-width digits", english, u"１２"_qs, false);
+        row("no-break space", serbian, u"\u00A012"_qs, false);
+        row("blank inside", serbian, u"1 2"_qs, false);
+        row("two decimal separators", serbian, u"1,2,3"_qs, false);
+        row("group at start", serbian, u".5"_qs, false);
+        row("group before decimal", english, u"1,.5"_qs, false);
+        row("double sign", english, u"--5"_qs, false);
+        row("sign alone", english, u"-"_qs, false);
+        row("right-to-left mark", english, u"\u200F12"_qs, false);
+        row("control character", english, u"1\u00012"_qs, false);
+        row("beyond double", english, QString(400, u'9'), false);
+        row("ten thousand digits", english, QString(10000, u'1'), false);
+    }
+    void conversion()
+    {
+        QFETCH(NumberLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        QFETCH(double, value);
+        QCOMPARE(isNumeric(text, locale), numeric);
+        const auto converted = toNumber(text, locale);
+        QCOMPARE(converted.has_value(), numeric);
+        if (numeric)
+            QCOMPARE(*converted, value);
+    }
+
+    void negativeZeroKeepsItsSign()
+    {
+        // "-0" is zero, not below zero: it must pass the negative-number check.
+        const double minusZero = *toNumber(u"-0"_qs, english);
+        QVERIFY(!(minusZero < 0));
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma stops") << u"1,5"_qs << 1.0;
+        QTest::newRow("minus") << u"-5"_qs << -5.0;
+        QTest::newRow("leading zero") << u"08"_qs << 8.0;
+        QTest::newRow("point is decimal") << u"1.5"_qs << 1.5;
+        QTest::newRow("blanks skipped") << u" 1 2 3"_qs << 123.0;
+        QTest::newRow("second point stops") << u"1.000.000"_qs << 1.0;
+        QTest::newRow("letters stop") << u"12a3"_qs << 12.0;
+        QTest::newRow("none") << u"abc"_qs << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("exponent not read") << u"1e400"_qs << 1.0;
+        QTest::newRow("minus zero comma") << u"-0,6"_qs << 0.0;
+        QTest::newRow("plus") << u"+7"_qs << 7.0;
+        QTest::newRow("other scripts") << u"١٢٣"_qs << 0.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(textnum::leadingNumber(text), value);
+    }
+
+    void leadingNumberOfEndlessDigitsIsInfinite()
+    {
+        QVERIFY(std::isinf(textnum::leadingNumber(QString(10000, u'9'))));
+        QVERIFY(!roundToInt32(textnum::leadingNumber(QString(10000, u'9'))).has_value());
+        QCOMPARE(textnum::leadingNumber(u"0."_qs + QString(10000, u'0') + u"1"_qs), 0.0);
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("whole");
+        QTest::newRow("half down to even") << 262.5 << true << 262;
+        QTest::newRow("half up to even") << 87.5 << true << 88;
+        QTest::newRow("negative half") << -2.5 << true << -2;
+        QTest::newRow("just above half") << 12345.6 << true << 12346;
+        QTest::newRow("decimal-comma half") << 12345.5 << true << 12346;
+        QTest::newRow("int32 max") << 2147483647.0 << true << 2147483647;
+        QTest::newRow("int32 min") << -2147483648.0 << true << int(-2147483647 - 1);
+        QTest::newRow("rounds past max") << 2147483647.5 << false << 0;
+        QTest::newRow("above max") << 2147483648.0 << false << 0;
+        QTest::newRow("below min") << -2147483649.0 << false << 0;
+        QTest::newRow("huge") << 1e20 << false << 0;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << 0;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << 0;
+    }
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, fits);
+        QFETCH(int, whole);
+        const auto rounded = roundToInt32(value);
+        QCOMPARE(rounded.has_value(), fits);
+        if (fits)
+            QCOMPARE(*rounded, whole);
+    }
+
+    void numberText_data()
+    {
+        QTest::addColumn<NumberLocale>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fee sr") << serbian << 95.83 << u"95,83"_qs;
+        QTest::newRow("fee en") << english << 95.83 << u"95.83"_qs;
+        QTest::newRow("whole") << serbian << 31.0 << u"31"_qs;
+        QTest::newRow("price") << serbian << 10.332 << u"10,332"_qs;
+        QTest::newRow("no group separator") << english << 1234567.0 << u"1234567"_qs;
+        QTest::newRow("fifteen digits") << english << 0.1 + 0.2 << u"0.3"_qs;
+        QTest::newRow("fraction of a day") << serbian << 30.5 << u"30,5"_qs;
+        QTest::newRow("minus zero") << english << -0.0 << u"0"_qs;
+        QTest::newRow("negative") << serbian << -1.25 << u"-1,25"_qs;
+    }
+    void numberText()
+    {
+        QFETCH(NumberLocale, locale);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(textnum::numberText(value, locale), text);
+    }
+
+    void patterns_data()
+    {
+        QTest::addColumn<NumberLocale>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("grid amount en") << english << 1031.232 << u"#,##0.00"_qs << u"1,031.23"_qs;
+        QTest::newRow("grid amount sr") << serbian << 1031.232 << u"#,##0.00"_qs << u"1.031,23"_qs;
+        QTest::newRow("zero amount") << serbian << 0.0 << u"#,##0.00"_qs << u"0,00"_qs;
+        QTest::newRow("price three decimals") << serbian << 3.444 << u"0.000"_qs << u"3,444"_qs;
+        QTest::newRow("grouped price") << english << 0.984 << u"#,##0.000"_qs << u"0.984"_qs;
+        QTest::newRow("millions") << serbian << 1234567.891 << u"#,##0.00"_qs << u"1.234.567,89"_qs;
+        QTest::newRow("total below one hides zero") << english << 0.5 << u"#,###.00"_qs << u".50"_qs;
+        QTest::newRow("total") << english << 11198.118 << u"#,###.00"_qs << u"11,198.12"_qs;
+        QTest::newRow("vat judged on decimal form") << serbian << 950.25 * 0.18 << u"#,###.00"_qs << u"171,05"_qs;
+        QTest::newRow("half away from zero") << english << 2.345 << u"#,##0.00"_qs << u"2.35"_qs;
+        QTest::newRow("carry into thousands") << english << 999.995 << u"#,##0.00"_qs << u"1,000.00"_qs;
+        QTest::newRow("negative keeps sign") << english << -1.5 << u"0.000"_qs << u"-1.500"_qs;
+        QTest::newRow("tiny negative rounds to zero") << english << -0.0001 << u"#,##0.00"_qs << u"0.00"_qs;
+        QTest::newRow("huge") << english << 1e20 << u"#,###.00"_qs << u"100,000,000,000,000,000,000.00"_qs;
+        QTest::newRow("tiny") << english << 1e-20 << u"0.000"_qs << u"0.000"_qs;
+    }
+    void patterns()
+    {
+        QFETCH(NumberLocale, locale);
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QCOMPARE(patternFormat(value, pattern, locale), text);
+    }
+
+    void absoluteValueDropsTheSign()
+    {
+        QCOMPARE(absoluteValue(-171.05), 171.05);
+        QVERIFY(!std::signbit(absoluteValue(-0.0)));
+    }
+
+    void exactComparison()
+    {
+        QVERIFY(sameText(u"      6  A"_qs, u"      6  A"_qs));
+        QVERIFY(!sameText(u"6  A"_qs, u"      6  A"_qs));
+        QVERIFY(!sameText(u"Jan"_qs, u"jan"_qs));
+        QVERIFY(!sameText(u"jan "_qs, u"jan"_qs));
+    }
+
+    void dateInShortForm()
+    {
+        const QDate date(2008, 10, 5);
+        const auto expected = [&](const QLocale &l) { return date.toString(l.dateFormat(QLocale::ShortFormat)); };
+        QCOMPARE(dateText(date, english), expected(QLocale(QLocale::English, QLocale::UnitedStates)));
+        QCOMPARE(dateText(date, serbian),
+                 expected(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)));
+        QVERIFY(dateText(date, serbian).contains(u"5"_qs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextNumbers)
+#include "tst_textnumbers.moc"
