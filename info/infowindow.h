@@ -1,0 +1,63 @@
+#pragma once
+
+#include "uifont.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QStringView>
+#include <QWidget>
+
+#include <span>
+
+namespace tarivo {
+
+// Task-bar windows have minimize and close boxes; tool windows stay off the
+// task bar and have a close box only. Both can be resized.
+enum class WindowFrame { TaskBar, Tool };
+
+// One transparent label, placed in twips from the top-left of the client area.
+struct InfoLabelRow {
+    QStringView name;
+    int left, top, width, height;
+    Face face;
+    double points;
+    bool bold;
+    QRgb colour;
+    Qt::Alignment alignment;
+    QStringView text;             // shown as it stands, blanks included
+    QStringView storedTextName = {}; // if set, the text comes from ":/texts/<name>" instead
+};
+
+// A text button that hides its window ("U redu").
+struct InfoButtonRow {
+    QStringView name;
+    int left, top, width, height;
+    QStringView text;
+};
+
+struct InfoWindowPlan {
+    QStringView name;
+    QStringView caption;
+    int clientWidth, clientHeight; // twips
+    WindowFrame frame;
+    QStringView background;        // resource path of the picture
+    std::span<const InfoLabelRow> labels;
+    std::span<const InfoButtonRow> hideButtons = {};
+};
+
+// A top-level window with fixed texts over an unscaled background picture.
+// It deletes itself when the user closes it.
+class InfoWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InfoWindow(const InfoWindowPlan &plan);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_background;
+};
+
+} // namespace tarivo

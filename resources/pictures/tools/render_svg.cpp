@@ -1,0 +1,69 @@
+// Build-time tool: rasterises one SVG source into a PNG of an exact pixel size,
+// so the program itself ships plain PNGs and never needs QtSvg at start-up.
+//
+// Usage: render_svg <input.svg> <output.png> <width> <height>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+namespace {
+
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);   // fonts are only reachable through a GUI application
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 5) {
+        err << "usage: render_svg <input.svg> <output.png> <width> <height>\n";
+        return 2;
+    }
+    bool okW = false;
+    bool okH = false;
+    const int width = args.at(3).toInt(&okW);
+    const int height = args.at(4).toInt(&okH);
+    if (!okW || !okH || width <= 0 || height <= 0) {
+        err << "render_svg: bad size " << args.at(3) << " x " << args.at(4) << '\n';
+        return 2;
+    }
+
+    QSvgRenderer renderer(args.at(1));
+    if (!renderer.isValid()) {
+        err << "render_svg: cannot read " << args.at(1) << '\n';
+        return 1;
+    }
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
+
+    // Pictures without any transparency are stored opaque: smaller files, and
+    // the windows draw them as plain backgrounds.
+    const QImage out = isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+    if (!out.save(args.at(2), "PNG")) {
+        err << "render_svg: cannot write " << args.at(2) << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "storedtext.h"
+
+#include <QFile>
+
+namespace tarivo {
+
+QString storedText(const QString &name)
+{
+    // Opened without QIODevice::Text so that CR LF stays CR LF.
+    QFile file(QStringLiteral(":/texts/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace tarivo
