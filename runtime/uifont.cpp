@@ -11,8 +11,10 @@ QFont uiFont(Face face, double points, bool bold)
     QFont font;
     switch (face) {
     case Face::CenturyGothic:
-        font.setFamilies({QStringLiteral("URW Gothic"), QStringLiteral("Century Gothic"),
-                          QStringLiteral("Liberation Sans")});
+        // TeX Gyre Adventor is URW Gothic with tighter line spacing, close
+        // to Century Gothic's, so wrapped paragraphs fit their boxes.
+        font.setFamilies({QStringLiteral("TeX Gyre Adventor"), QStringLiteral("URW Gothic"),
+                          QStringLiteral("Century Gothic"), QStringLiteral("Liberation Sans")});
         break;
     case Face::MsSansSerif:
     case Face::Arial:
