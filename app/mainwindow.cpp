@@ -1,8 +1,14 @@
 #include "mainwindow.h"
 
+#include "billwindow.h"
+#include "digitcountdialog.h"
 #include "form3layout.h"
+#include "infowindows.h"
+#include "printsetup.h"
+#include "usernotifier.h"
 #include "form3menus.h"
 #include "picturesurface.h"
+#include "programicon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,23 +27,34 @@ namespace {
 
 constexpr QSize ClientSize(923, 663);
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addFile(u":/pictures/icon-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
-}
-
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent) : MainWindow(MainWindowServices{}, parent) {}
+
+MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_surface(new PictureSurface(QPixmap(u":/pictures/main-background.png"_s), this)),
-      m_exitTimer(new QTimer(this))
+      m_exitTimer(new QTimer(this)),
+      m_instructions(createInstructionsWindow),
+      m_about(createAboutWindow),
+      m_saving(createSavingWindow),
+      m_powerRules(createPowerRulesWindow),
+      m_vtDigitCount([this] { return makeDigitCountDialog(true); }),
+      m_mtDigitCount([this] { return makeDigitCountDialog(false); }),
+      m_bill([this] { return makeBillWindow(); })
 {
+    m_services = std::move(services);
+    if (!m_services.notifier) {
+        m_desktopNotifier = std::make_unique<DesktopNotifier>(this);
+        m_services.notifier = m_desktopNotifier.get();
+    }
+    if (!m_services.printSetup) {
+        m_dialogPrintSetup = std::make_unique<DialogPrintSetup>();
+        m_services.printSetup = m_dialogPrintSetup.get();
+    }
+
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Tarivo"_s);
     setWindowIcon(programIcon());
@@ -53,7 +70,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     control(u"txtVT1"_s)->setFocus();
+    connectCommands();
 }
+
+MainWindow::~MainWindow() = default;
 
 QWidget *MainWindow::surface() const
 {

@@ -1,13 +1,24 @@
 #pragma once
 
+#include "lazywindow.h"
+#include "mainwindowservices.h"
+
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QMenu;
 class QTimer;
 
 namespace tarivo {
+
+class BillWindow;
+struct CalculationResult;
+class DesktopNotifier;
+class DialogPrintSetup;
+class DigitCountDialog;
 
 // The program's main window "Form3": the input fields, the priced result
 // grid, the totals, the hidden hand-off cells, the commands and the menus.
@@ -17,6 +28,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(MainWindowServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The client area below the menu bar; every control is its direct child.
     QWidget *surface() const;
@@ -37,9 +50,39 @@ public:
     // "Timer1": 1000 ms, stopped; the exit command starts it.
     QTimer *exitTimer() const;
 
+    // Side windows by their form name ("Form1", "Form6"...), or nullptr
+    // while the window does not exist.
+    QWidget *sideWindow(const QString &formName) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void connectCommands();
+    void calculate();
+    void applyCalculation(const CalculationResult &result);
+    void openBill();
+    void requestExit();
+    void endProgram();
+    void hideInformationWindows();
+    DigitCountDialog *makeDigitCountDialog(bool vt);
+    BillWindow *makeBillWindow();
+    QString form3Text(const QString &name) const;
+
+    MainWindowServices m_services; // notifier and printSetup always set
+    std::unique_ptr<DesktopNotifier> m_desktopNotifier;
+    std::unique_ptr<DialogPrintSetup> m_dialogPrintSetup;
     QWidget *m_surface;
     QTimer *m_exitTimer;
+
+    LazyWindow<QWidget> m_instructions;
+    LazyWindow<QWidget> m_about;
+    LazyWindow<QWidget> m_saving;
+    LazyWindow<QWidget> m_powerRules;
+    LazyWindow<DigitCountDialog> m_vtDigitCount;
+    LazyWindow<DigitCountDialog> m_mtDigitCount;
+    LazyWindow<BillWindow> m_bill;
 };
 
 } // namespace tarivo

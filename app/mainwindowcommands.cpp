@@ -1,0 +1,193 @@
+// What the main window does apart from typing: the calculation command, the
+// bill, the side windows, the pointer effects and the delayed exit.
+#include "mainwindow.h"
+
+#include "billwindow.h"
+#include "calculation.h"
+#include "digitcountdialog.h"
+#include "textnumbers.h"
+#include "usernotifier.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace tarivo {
+
+void MainWindow::connectCommands()
+{
+    auto *calculateButton = qobject_cast<QAbstractButton *>(control(u"Command1"_s));
+    auto *printButton = qobject_cast<QAbstractButton *>(control(u"Command3"_s));
+    auto *exitButton = qobject_cast<QAbstractButton *>(control(u"Command2"_s));
+
+    connect(calculateButton, &QAbstractButton::clicked, this, &MainWindow::calculate);
+    connect(printButton, &QAbstractButton::clicked, this, &MainWindow::openBill);
+    connect(exitButton, &QAbstractButton::clicked, this, &MainWindow::requestExit);
+    connect(m_exitTimer, &QTimer::timeout, this, &MainWindow::endProgram);
+
+    // The menu presses the command itself, so both run the very same handler.
+    connect(menuItem(u"mnuObračunajItem"_s), &QAction::triggered, calculateButton, &QAbstractButton::click);
+    connect(menuItem(u"mnuŠtampajItem"_s), &QAction::triggered, this, &MainWindow::openBill);
+    connect(menuItem(u"mnuIzlazItem"_s), &QAction::triggered, this, &MainWindow::requestExit);
+    connect(menuItem(u"mnuUputstvoItem"_s), &QAction::triggered, this, [this] {
+        m_instructions.show();
+        m_about.hide();
+    });
+    connect(menuItem(u"mnuProgramItem"_s), &QAction::triggered, this, [this] {
+        m_about.show();
+        m_instructions.hide();
+    });
+    connect(menuItem(u"mnuŠtednjaItem"_s), &QAction::triggered, this, [this] { m_saving.show(); });
+
+    for (const QString &name : {u"Command1"_s, u"Command3"_s, u"Command2"_s, u"Label35"_s, u"Picture1"_s})
+        control(name)->installEventFilter(this);
+    m_surface->installEventFilter(this);
+}
+
+QString MainWindow::form3Text(const QString &name) const
+{
+    return fieldText(name);
+}
+
+void MainWindow::calculate()
+{
+    CalculationInput input{{}, m_services.locale, textnum::dateText(m_services.today(), m_services.locale)};
+    for (const QString &name : calculationInputNames())
+        input.fields.insert(name, fieldText(name));
+    applyCalculation(tarivo::calculate(input));
+}
+
+void MainWindow::applyCalculation(const CalculationResult &result)
+{
+    for (const CalculationEffect &effect : result.effects) {
+        switch (effect.kind) {
+        case CalculationEffect::Kind::SetText:
+            setFieldText(effect.target, effect.text);
+            break;
+        case CalculationEffect::Kind::Show:
+            control(effect.target)->show();
+            break;
+        case CalculationEffect::Kind::Warn:
+            m_services.notifier->warn(effect.text, effect.icon);
+            break;
+        case CalculationEffect::Kind::OpenDigitCount:
+            (effect.target == u"Form4"_s ? m_vtDigitCount : m_mtDigitCount).show();
+            break;
+        case CalculationEffect::Kind::Beep:
+            m_services.notifier->beep();
+            break;
+        }
+    }
+}
+
+DigitCountDialog *MainWindow::makeDigitCountDialog(bool vt)
+{
+    auto *dialog = new DigitCountDialog(vt ? MeterRegister::VT : MeterRegister::MT, m_services.locale,
+                                        *m_services.notifier, this);
+    const QString modulusField = vt ? u"Text3"_s : u"Text4"_s;
+    connect(dialog, &DigitCountDialog::modulusChosen, this,
+            [this, modulusField](const QString &modulus) { setFieldText(modulusField, modulus); });
+    connect(dialog, &DigitCountDialog::recalculationRequested, this,
+            [this] { qobject_cast<QAbstractButton *>(control(u"Command1"_s))->click(); });
+    return dialog;
+}
+
+BillWindow *MainWindow::makeBillWindow()
+{
+    return new BillWindow([this](const QString &name) { return form3Text(name); }, *m_services.printSetup);
+}
+
+void MainWindow::openBill()
+{
+    // Any year text, even a blank or "0", lets the bill open; only an empty one does not.
+    if (!fieldText(u"Text1"_s).isEmpty())
+        m_bill.show();
+}
+
+void MainWindow::requestExit()
+{
+    // A second request while the second runs keeps the first deadline.
+    if (!m_exitTimer->isActive())
+        m_exitTimer->start();
+}
+
+void MainWindow::endProgram()
+{
+    m_exitTimer->stop();
+    if (m_services.endProgram)
+        m_services.endProgram();
+    else
+        QCoreApplication::exit(0);
+}
+
+void MainWindow::hideInformationWindows()
+{
+    m_instructions.hide();
+    m_about.hide();
+    m_saving.hide();
+    m_powerRules.hide();
+}
+
+QWidget *MainWindow::sideWindow(const QString &formName) const
+{
+    const std::pair<const char16_t *, QWidget *> windows[] = {
+        {u"Form1", m_instructions.existing()}, {u"Form2", m_about.existing()},
+        {u"Form4", m_vtDigitCount.existing()}, {u"Form5", m_mtDigitCount.existing()},
+        {u"Form6", m_bill.existing()},         {u"Form7", m_saving.existing()},
+        {u"Form8", m_powerRules.existing()},
+    };
+    for (const auto &[name, window] : windows)
+        if (formName == QStringView(name))
+            return window;
+    return nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    hideInformationWindows();
+    event->accept();
+    endProgram();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto setVisible = [this](std::initializer_list<QString> names, bool visible) {
+        for (const QString &name : names)
+            control(name)->setVisible(visible);
+    };
+    if (event->type() == QEvent::MouseMove) {
+        // Markers light up over their command and go out only over the bare
+        // surface, so leaving a command onto another control keeps its marker.
+        if (watched == m_surface)
+            setVisible({u"Image1"_s, u"Picture1"_s, u"Picture2"_s, u"Picture3"_s}, false);
+        else if (watched == control(u"Command1"_s))
+            setVisible({u"Picture1"_s}, true);
+        else if (watched == control(u"Command3"_s))
+            setVisible({u"Picture2"_s}, true);
+        else if (watched == control(u"Command2"_s))
+            setVisible({u"Picture3"_s}, true);
+        else if (watched == control(u"Label35"_s))
+            setVisible({u"Image1"_s}, true);
+    } else if (event->type() == QEvent::MouseButtonPress
+               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == m_surface) {
+            hideInformationWindows();
+        } else if (watched == control(u"Label35"_s)) {
+            m_powerRules.show();
+        } else if (watched == control(u"Picture1"_s)) {
+            m_instructions.hide();
+            m_about.hide();
+            m_saving.hide();
+            m_bill.hide();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tarivo

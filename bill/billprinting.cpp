@@ -1,0 +1,56 @@
+#include "billprinting.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QWidget>
+
+#include <cstdint>
+#include <limits>
+
+namespace tarivo {
+
+namespace {
+// Layouts are measured in twips, 15 to a logical pixel: 96 pixels to the inch.
+constexpr double layoutPixelsPerInch = 1440.0 / 15.0;
+}
+
+int printPassCount(bool printerMakesCopies, int copyCount)
+{
+    if (copyCount < 1 || copyCount > std::numeric_limits<std::int16_t>::max())
+        return 0;
+    return printerMakesCopies ? 1 : copyCount;
+}
+
+void printClientArea(QWidget &window, QPrinter &printer)
+{
+    const int passes = printPassCount(printer.supportsMultipleCopies(), printer.copyCount());
+    if (passes == 0)
+        return;
+    // The page origin is the paper's corner, so the bill lands where the
+    // window's client area starts, not inside the printer's margins.
+    printer.setFullPage(true);
+
+    // The window is recorded as drawing commands and replayed on the page:
+    // rendered straight onto a printer, Qt would turn it into one big bitmap,
+    // whereas replayed commands keep the text as text, sharp at any
+    // resolution and searchable in a PDF.
+    QPicture image;
+    window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // Replaying a picture already scales it from the screen's resolution, at
+    // which it was recorded, to the printer's; what is left is the step from
+    // the screen's resolution to the layout's 96 pixels to the inch.
+    painter.scale(image.logicalDpiX() / layoutPixelsPerInch, image.logicalDpiY() / layoutPixelsPerInch);
+    for (int pass = 0; pass < passes; ++pass) {
+        if (pass > 0 && !printer.newPage())
+            break;
+        painter.drawPicture(0, 0, image);
+    }
+    painter.end();
+}
+
+} // namespace tarivo

@@ -1,0 +1,19 @@
+#include "printsetup.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tarivo {
+
+PrintSetup::~PrintSetup() = default;
+
+bool DialogPrintSetup::choose(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The bill is a single page, so a page range or a selection means nothing.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
+                      | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace tarivo

@@ -1,0 +1,25 @@
+#pragma once
+
+class QPrinter;
+class QWidget;
+
+namespace tarivo {
+
+// The printer dialog is modal, so the bill asks for its printer through this
+// interface and tests answer without a dialog ever waiting on the screen.
+class PrintSetup {
+public:
+    virtual ~PrintSetup();
+    // Lets the user pick the printer and the number of copies into `printer`.
+    // False when the user cancels; the printer must then not be used.
+    virtual bool choose(QPrinter &printer, QWidget *parent) = 0;
+};
+
+// The system's printer dialog. On a machine without printers it still offers
+// printing into a PDF file.
+class DialogPrintSetup final : public PrintSetup {
+public:
+    bool choose(QPrinter &printer, QWidget *parent) override;
+};
+
+} // namespace tarivo

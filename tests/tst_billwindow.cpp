@@ -1,0 +1,418 @@
+#include "billlayout.h"
+#include "billprinting.h"
+#include "billwindow.h"
+#include "consumptiontotal.h"
+#include "printsetup.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tarivo;
+
+namespace {
+
+using MainWindowCells = QHash<QString, QString>;
+
+BillWindow::MainWindowText reader(const MainWindowCells &cells)
+{
+    return [cells](const QString &name) { return cells.value(name); };
+}
+
+// The figures of one complete calculation, as the main window shows them.
+MainWindowCells calculatedBill()
+{
+    return {
+        {"Combo1", "01"}, {"Combo2", "jan"}, {"Combo3", "01"}, {"Combo4", "feb"},
+        {"Label32", "2024"}, {"Label33", "2024"}, {"Label22", "31"},
+        {"txtVT1", "12345"}, {"txtVT2", "13579"}, {"txtMT1", "5432"}, {"txtMT2", "6008"},
+        {"Label30", "1234"}, {"Label31", "576"},
+        {"Label4", "360"}, {"Label5", "3,679"}, {"Label6", "1.324,44"},
+        {"Label7", "170"}, {"Label8", "0,920"}, {"Label9", "156,40"},
+        {"Label10", "440"}, {"Label11", "5,518"}, {"Label12", "2.427,92"},
+        {"Label13", "210"}, {"Label14", "1,380"}, {"Label15", "289,80"},
+        {"Label16", "434"}, {"Label17", "11,037"}, {"Label18", "4.790,06"},
+        {"Label19", "196"}, {"Label20", "2,759"}, {"Label21", "540,76"},
+        {"Label36", "10.953,89"}, {"Label37", "148,40"}, {"Label24", "95,83"},
+        {"Label26", "11.198,12"}, {"Label27", "2.015,66"}, {"Label28", "13.213,78"},
+    };
+}
+
+// Answers the printer question without a dialog, and notes what the bill
+// looked like at the moment it asked.
+class FakePrintSetup final : public PrintSetup {
+public:
+    QString outputFile;
+    int copies = 1;
+    bool confirm = true;
+    int asked = 0;
+    bool pictureShownWhenAsked = false;
+    bool timerRunningWhenAsked = false;
+
+    bool choose(QPrinter &printer, QWidget *parent) override
+    {
+        ++asked;
+        pictureShownWhenAsked = parent->findChild<QWidget *>("Picture1")->isVisible();
+        timerRunningWhenAsked = parent->findChild<QTimer *>("Timer1")->isActive();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputFile);
+        printer.setCopyCount(copies);
+        return confirm;
+    }
+};
+
+QString labelText(const QWidget &bill, const QString &name)
+{
+    const auto *label = bill.findChild<QLabel *>(name);
+    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
+}
+
+QWidget *printPicture(const QWidget &bill)
+{
+    return bill.findChild<QWidget *>("Picture1");
+}
+
+struct Word {
+    QString text;
+    QRectF box;   // points, from the page's top-left corner
+};
+
+// Each page's words with their boxes, as poppler reads them from the PDF.
+QList<QList<Word>> pdfWords(const QString &pdf)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    QList<QList<Word>> pages;
+    static const QRegularExpression token(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto match = token.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        if (m.captured(0) == "<page ") {
+            pages.append(QList<Word>());
+        } else if (!pages.isEmpty()) {
+            const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+            const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+            pages.last().append({m.captured(5), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return pages;
+}
+
+QSizeF pdfFirstPageSize(const QString &pdf)
+{
+    QProcess tool;
+    tool.start("pdfinfo", {pdf});
+    if (!tool.waitForFinished(30000))
+        return {};
+    static const QRegularExpression size(R"re(Page size:\s+([\d.]+) x ([\d.]+) pts)re");
+    const auto m = size.match(QString::fromUtf8(tool.readAllStandardOutput()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+const Word *findWord(const QList<Word> &page, const QString &text)
+{
+    for (const Word &word : page)
+        if (word.text == text)
+            return &word;
+    return nullptr;
+}
+
+} // namespace
+
+class BillWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copiesEveryValueFromItsSource();
+    void emptyMainWindowGivesEmptyCellsAndZeroTotal();
+    void totalConsumptionOnTheBill();
+    void totalConsumption_data();
+    void totalConsumption();
+    void fixedTexts_data();
+    void fixedTexts();
+    void captionsFitTheirBoxes();
+    void windowIsPlacedFixedAndDiscardedOnClose();
+    void printPictureAppearsLateAndGoesForGood();
+    void printsOnePagePerCopyAtPhysicalSize();
+    void printerFailureEndsQuietly();
+    void printPassCount_data();
+    void printPassCount();
+};
+
+void BillWindowTest::copiesEveryValueFromItsSource()
+{
+    // Bill cell -> main-window control it repeats.
+    const QList<QPair<QString, QString>> sources = {
+        {"Label4", "Combo1"}, {"Label6", "Combo2"}, {"Label5", "Combo3"}, {"Label7", "Combo4"},
+        {"Label8", "Label32"}, {"Label9", "Label33"}, {"Label10", "Label22"},
+        {"Label11", "txtVT1"}, {"Label12", "txtVT2"}, {"Label13", "txtMT1"}, {"Label14", "txtMT2"},
+        {"Label16", "Label30"}, {"Label18", "Label31"},
+        {"Label20", "Label4"}, {"Label26", "Label5"}, {"Label32", "Label6"},
+        {"Label21", "Label7"}, {"Label27", "Label8"}, {"Label33", "Label9"},
+        {"Label22", "Label10"}, {"Label28", "Label11"}, {"Label34", "Label12"},
+        {"Label23", "Label13"}, {"Label29(1)", "Label14"}, {"Label35", "Label15"},
+        {"Label24", "Label16"}, {"Label30", "Label17"}, {"Label36", "Label18"},
+        {"Label25(0)", "Label19"}, {"Label31", "Label20"}, {"Label37", "Label21"},
+        {"Label42(0)", "Label36"}, {"Label42(1)", "Label36"}, {"Label42(2)", "Label37"},
+        {"Label43", "Label24"}, {"Label44", "Label26"}, {"Label45", "Label27"}, {"Label46", "Label28"},
+    };
+    // Every source text is different and carries blanks at both ends, so a
+    // cell copied from the wrong control or trimmed on the way shows up.
+    MainWindowCells cells;
+    for (const auto &[bill, form3] : sources)
+        cells.insert(form3, QStringLiteral("  %1 ž,5 ").arg(form3));
+    FakePrintSetup printer;
+    const BillWindow bill(reader(cells), printer);
+
+    for (const auto &[billName, form3] : sources)
+        QVERIFY2(labelText(bill, billName) == cells.value(form3),
+                 qPrintable(QStringLiteral("%1 shows \"%2\"").arg(billName, labelText(bill, billName))));
+}
+
+void BillWindowTest::emptyMainWindowGivesEmptyCellsAndZeroTotal()
+{
+    // Before the first complete calculation only the old reading's year is there.
+    FakePrintSetup printer;
+    const BillWindow bill(reader({{"Label32", "2024"}}), printer);
+
+    QCOMPARE(labelText(bill, "Label8"), QStringLiteral("2024"));
+    for (const char *cell : {"Label4", "Label9", "Label10", "Label14", "Label16", "Label18", "Label20",
+                             "Label29(1)", "Label37", "Label42(0)", "Label42(2)", "Label46"})
+        QVERIFY2(labelText(bill, cell).isEmpty(), cell);
+    QCOMPARE(labelText(bill, "Label41"), QStringLiteral("0"));
+}
+
+void BillWindowTest::totalConsumptionOnTheBill()
+{
+    FakePrintSetup printer;
+    const BillWindow bill(reader({{"Label30", "1234"}, {"Label31", "567"}}), printer);
+    QCOMPARE(labelText(bill, "Label41"), QStringLiteral("1801"));
+}
+
+void BillWindowTest::totalConsumption_data()
+{
+    QTest::addColumn<QString>("vt");
+    QTest::addColumn<QString>("mt");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("register totals") << "1234" << "567" << "1801";
+    QTest::newRow("both empty") << "" << "" << "0";
+    QTest::newRow("one empty") << "" << "42" << "42";
+    QTest::newRow("leading number only") << "12 kWh" << "1,5" << "13";
+    QTest::newRow("halves to even") << "12.5" << "13.5" << "26";
+    QTest::newRow("negative") << "-5" << "3" << "-2";
+    // Beyond 32 bits the sum is still exact.
+    QTest::newRow("sum past 32 bits") << "2147483647" << "1" << "2147483648";
+    QTest::newRow("sum below 32 bits") << "-2147483648" << "-1" << "-2147483649";
+    QTest::newRow("sides past 32 bits") << "3000000000" << "4000000000" << "7000000000";
+    QTest::newRow("largest exact side") << "9007199254740991" << "1" << "9007199254740992";
+    // No exact value to add: left empty rather than printed wrong.
+    QTest::newRow("side of 2^53") << "9007199254740992" << "0" << "";
+    QTest::newRow("side past 2^53") << "0" << "9007199254740993" << "";
+    QTest::newRow("digits beyond a double") << QString(400, u'9') << "5" << "";
+}
+
+void BillWindowTest::totalConsumption()
+{
+    QFETCH(QString, vt);
+    QFETCH(QString, mt);
+    QFETCH(QString, total);
+    QCOMPARE(totalConsumptionText(vt, mt), total);
+}
+
+void BillWindowTest::fixedTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    const auto spaced = [](const QStringList &words) {
+        QStringList letterWords;
+        for (const QString &word : words) {
+            QStringList letters;
+            for (const QChar c : word)
+                letters << QString(c);
+            letterWords << letters.join(u' ');
+        }
+        return letterWords.join(QStringLiteral("   "));
+    };
+    QTest::newRow("title") << "Label1" << spaced({"Račun", "za", "utrošak", "električne", "energije"});
+    QTest::newRow("reading headings") << "Label2"
+        << "Stanje brojila" + QString(22, u' ') + "Prethodno VT" + QString(11, u' ') + "Novo VT"
+               + QString(16, u' ') + "Prethodno MT" + QString(11, u' ') + "Novo MT";
+    QTest::newRow("old date") << "Label3(0)" << "Prethodno stanje čitano dana:";
+    QTest::newRow("day count") << "Label3(2)" << "Broj dana između starog i novog stanja:";
+    QTest::newRow("grid total") << "Label19(3)" << "Ukupno";
+    QTest::newRow("billing power") << "Label19(16)" << "Obračunska snaga brujila:";
+    QTest::newRow("VAT base") << "Label19(6)" << "Osnovica za  PDV:";
+    QTest::newRow("VAT") << "Label19(7)" << "PDV  18 %:";
+    QTest::newRow("total") << "Label19(8)" << "Zaduženje za obračun:";
+    QTest::newRow("unit") << "Label19(13)" << "din";
+    QTest::newRow("maker address") << "Label29(2)" << makerWebAddress();
+}
+
+void BillWindowTest::fixedTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    FakePrintSetup printer;
+    const BillWindow bill(reader({}), printer);
+    QCOMPARE(labelText(bill, name), text);
+}
+
+void BillWindowTest::captionsFitTheirBoxes()
+{
+    // A caption that wraps or runs past its box loses its end on screen and
+    // on paper. A pixel of slack: the last glyph's side bearing.
+    FakePrintSetup printer;
+    const BillWindow bill(reader({}), printer);
+    for (const QLabel *label : bill.findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        QVERIFY2(needed.width() <= label->width() + 1 && needed.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                                .arg(label->objectName()).arg(needed.width()).arg(needed.height())
+                                .arg(label->width()).arg(label->height())));
+    }
+}
+
+void BillWindowTest::windowIsPlacedFixedAndDiscardedOnClose()
+{
+    FakePrintSetup printer;
+    QPointer<BillWindow> bill = new BillWindow(reader(calculatedBill()), printer);
+
+    QCOMPARE(bill->objectName(), QStringLiteral("Form6"));
+    QCOMPARE(bill->windowTitle(), "R a č u n" + QString(137, u' ') + makerWebAddress());
+    QCOMPARE(bill->geometry(), QRect(279, 85, 632, 656));
+    QCOMPARE(bill->minimumSize(), bill->maximumSize());
+    QVERIFY(!(bill->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(bill->windowFlags() & Qt::WindowCloseButtonHint);
+
+    // The main window opens a new bill once the user has closed this one.
+    bill->show();
+    QVERIFY(bill->close());
+    QTRY_VERIFY(bill.isNull());
+}
+
+void BillWindowTest::printPictureAppearsLateAndGoesForGood()
+{
+    QTemporaryDir dir;
+    FakePrintSetup printer;
+    printer.outputFile = dir.filePath("cancelled.pdf");
+    printer.confirm = false;
+    QElapsedTimer sinceLoad;
+    sinceLoad.start();
+    BillWindow bill(reader(calculatedBill()), printer);
+    bill.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bill));
+
+    QWidget *picture = printPicture(bill);
+    QVERIFY(picture);
+    QVERIFY(picture->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible(), 5000);
+    QVERIFY2(sinceLoad.elapsed() >= 650, qPrintable(QString::number(sinceLoad.elapsed())));
+
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(printer.asked, 1);
+    QVERIFY(!printer.pictureShownWhenAsked);
+    QVERIFY(!printer.timerRunningWhenAsked);
+    QVERIFY(!QFile::exists(printer.outputFile));
+
+    QTest::qWait(1500);
+    QVERIFY(picture->isHidden());
+}
+
+void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("poppler-utils are not installed");
+    QTemporaryDir dir;
+    FakePrintSetup printer;
+    printer.outputFile = dir.filePath("bill.pdf");
+    printer.copies = 3;
+    BillWindow bill(reader(calculatedBill()), printer);
+    bill.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bill));
+    QTRY_VERIFY_WITH_TIMEOUT(printPicture(bill)->isVisible(), 5000);
+
+    QTest::mouseClick(printPicture(bill), Qt::LeftButton);
+    QVERIFY(!printer.pictureShownWhenAsked);
+
+    const QSizeF page = pdfFirstPageSize(printer.outputFile);
+    // 9480 x 9840 twips are 474 x 492 points.
+    QVERIFY2(page.width() >= 474 && page.height() >= 492, qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+
+    const QList<QList<Word>> pages = pdfWords(printer.outputFile);
+    QCOMPARE(pages.size(), 3);
+    for (const QList<Word> &words : pages) {
+        for (const char *figure : {"13.213,78", "11.198,12", "2.015,66", "10.953,89", "1810", "brujila:"})
+            QVERIFY2(findWord(words, QString::fromUtf8(figure)), figure);
+        // Texts stand where their labels are on the window, twips / 20 in
+        // points from the paper's corner: the page is the client area at its
+        // physical size, without printer margins.
+        const Word *oldDate = findWord(words, "Prethodno");
+        const Word *total = findWord(words, QStringLiteral("Zaduženje"));
+        QVERIFY(oldDate && total);
+        QVERIFY2(qAbs(oldDate->box.left() - 1200 / 20.0) < 2 && qAbs(oldDate->box.top() - 1320 / 20.0) < 3,
+                 qPrintable(QStringLiteral("%1, %2").arg(oldDate->box.left()).arg(oldDate->box.top())));
+        QVERIFY2(qAbs(total->box.left() - 4800 / 20.0) < 2 && qAbs(total->box.top() - 6720 / 20.0) < 3,
+                 qPrintable(QStringLiteral("%1, %2").arg(total->box.left()).arg(total->box.top())));
+    }
+}
+
+void BillWindowTest::printerFailureEndsQuietly()
+{
+    QTemporaryDir dir;
+    FakePrintSetup printer;
+    printer.outputFile = dir.filePath("missing-folder/bill.pdf");
+    printer.copies = 2;
+    BillWindow bill(reader(calculatedBill()), printer);
+    bill.show();
+    QTRY_VERIFY_WITH_TIMEOUT(printPicture(bill)->isVisible(), 5000);
+
+    QTest::mouseClick(printPicture(bill), Qt::LeftButton);
+    QCOMPARE(printer.asked, 1);
+    QVERIFY(!QFile::exists(printer.outputFile));
+    QVERIFY(bill.isVisible());
+    QVERIFY(printPicture(bill)->isHidden());
+}
+
+void BillWindowTest::printPassCount_data()
+{
+    QTest::addColumn<bool>("printerMakesCopies");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("passes");
+
+    QTest::newRow("one copy") << false << 1 << 1;
+    QTest::newRow("copies sent one by one") << false << 3 << 3;
+    QTest::newRow("printer makes the copies") << true << 3 << 1;
+    QTest::newRow("largest 16-bit count") << false << 32767 << 32767;
+    QTest::newRow("count past 16 bits") << false << 32768 << 0;
+    QTest::newRow("count past 16 bits, printer copies") << true << 40000 << 0;
+    QTest::newRow("no copies") << false << 0 << 0;
+    QTest::newRow("no copies, printer copies") << true << 0 << 0;
+    QTest::newRow("negative") << false << -2 << 0;
+}
+
+void BillWindowTest::printPassCount()
+{
+    QFETCH(bool, printerMakesCopies);
+    QFETCH(int, copies);
+    QFETCH(int, passes);
+    QCOMPARE(tarivo::printPassCount(printerMakesCopies, copies), passes);
+}
+
+QTEST_MAIN(BillWindowTest)
+#include "tst_billwindow.moc"
