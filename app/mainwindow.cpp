@@ -35,7 +35,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_surface(new PictureSurface(QPixmap(u":/pictures/main-background.png"_s), this)),
+      m_surface(new PictureSurface(u":/pictures/main-background.png"_s, this)),
       m_exitTimer(new QTimer(this)),
       m_instructions(createInstructionsWindow),
       m_about(createAboutWindow),
@@ -67,6 +67,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
 
     m_exitTimer->setObjectName(u"Timer1"_s);
     m_exitTimer->setInterval(1000);
+    // "One second later" means a second: a coarse timer may fire 5 % early.
+    m_exitTimer->setTimerType(Qt::PreciseTimer);
 
     resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     control(u"txtVT1"_s)->setFocus();
