@@ -1,6 +1,8 @@
 #include "form3layout.h"
 
 #include "controls.h"
+#include "dropdown.h"
+#include "storedpicture.h"
 #include "uifont.h"
 
 #include <QApplication>
@@ -305,8 +307,7 @@ void addField(QWidget *surface, const FieldRow &row)
         auto *edit = new QLineEdit(text, surface);
         field = edit;
     } else {
-        auto *combo = new QComboBox(surface);
-        combo->setEditable(true);
+        auto *combo = new DropDown(surface);
         // What the user types stays exactly as typed: no completion from the
         // list, no new list items, no case folding.
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -317,7 +318,8 @@ void addField(QWidget *surface, const FieldRow &row)
         field = combo;
     }
     field->setObjectName(QString::fromUtf16(row.name));
-    field->setFont(uiFont(Face::MsSansSerif, 9.75));
+    // The font is the surface's own, inherited: setting it again would make
+    // a drop-down build its list window now rather than when it first opens.
     field->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
     if (!row.visible) {
         field->setFocusPolicy(Qt::NoFocus);
@@ -333,7 +335,7 @@ void addCommand(QWidget *surface, const CommandRow &row)
     QPalette palette = command->palette();
     palette.setColor(QPalette::Button, Qt::white);
     command->setPalette(palette);
-    command->setIcon(QIcon(QPixmap(QString::fromUtf16(row.picture))));
+    command->setIcon(QIcon(QPixmap::fromImage(storedPicture(QString::fromUtf16(row.picture)))));
     command->setIconSize(CommandPictureSize);
     // No default or cancel role: Enter and Esc press nothing.
     command->setAutoDefault(false);
@@ -352,7 +354,7 @@ void addMarker(QWidget *surface, const CommandRow &row, const QPixmap &strip)
 void addWarningHotspot(QWidget *surface)
 {
     QLabel *highlight = addPicture(surface, u"Image1"_s, twipsRect(3675, 3465, 990, 855),
-                                   QPixmap(u":/pictures/warning-highlight.png"_s));
+                                   QPixmap::fromImage(storedPicture(u":/pictures/warning-highlight.png"_s)));
     highlight->hide();
     // Created after the highlight so that it lies above it and keeps receiving
     // the pointer while the highlight is shown.
@@ -374,8 +376,9 @@ QWidget *child(QWidget *surface, const char16_t *name)
 void buildForm3Controls(QWidget *surface)
 {
     // Every font of the window is bold; controls without a font of their own
-    // in the tables inherit this one.
-    surface->setFont(uiFont(Face::MsSansSerif, 8.25));
+    // in the tables inherit this one. It is the input fields' font, MS Sans
+    // Serif 9.75, and they all take it from here.
+    surface->setFont(uiFont(Face::MsSansSerif, 9.75));
 
     // Creation order is stacking order: captions and cells at the bottom,
     // then the frame lines, the warning hotspot, and on top the fields,
@@ -394,7 +397,7 @@ void buildForm3Controls(QWidget *surface)
         addField(surface, row);
     for (const CommandRow &row : commandRows)
         addCommand(surface, row);
-    const QPixmap strip(u":/pictures/marker.png"_s);
+    const QPixmap strip = QPixmap::fromImage(storedPicture(u":/pictures/marker.png"_s));
     for (const CommandRow &row : commandRows)
         addMarker(surface, row, strip);
 

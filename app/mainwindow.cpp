@@ -2,6 +2,7 @@
 
 #include "billwindow.h"
 #include "digitcountdialog.h"
+#include "form3accessibility.h"
 #include "form3layout.h"
 #include "infowindows.h"
 #include "printsetup.h"
@@ -9,6 +10,7 @@
 #include "form3menus.h"
 #include "picturesurface.h"
 #include "programicon.h"
+#include "storedpicture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,7 +37,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_surface(new PictureSurface(u":/pictures/main-background.png"_s, this)),
+      m_surface(new PictureSurface(storedPicture(u":/pictures/main-background.ppm"_s), this)),
       m_exitTimer(new QTimer(this)),
       m_instructions(createInstructionsWindow),
       m_about(createAboutWindow),
@@ -63,6 +65,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     m_surface->setMouseTracking(true);
     setCentralWidget(m_surface);
     buildForm3Controls(m_surface);
+    describeForm3Controls(m_surface);
     buildForm3Menus(menuBar());
 
     m_exitTimer->setObjectName(u"Timer1"_s);

@@ -2,6 +2,7 @@
 
 #include "programicon.h"
 
+#include "billaccessibility.h"
 #include "billlayout.h"
 #include "billprinting.h"
 #include "consumptiontotal.h"
@@ -83,6 +84,8 @@ BillWindow::BillWindow(const MainWindowText &form3Text, PrintSetup &printSetup, 
     m_appearanceTimer->setObjectName(QStringLiteral("Timer1"));
     m_appearanceTimer->setInterval(printPictureDelayMs);
     connect(m_appearanceTimer, &QTimer::timeout, m_printPicture, &QWidget::show);
+
+    describeBillControls(*this);
 
     load(form3Text);
     m_appearanceTimer->start();

@@ -1,5 +1,6 @@
 #include "calculation.h"
 
+#include "digitcount.h"
 #include "messages.h"
 #include "tariff.h"
 #include "textnumbers.h"
@@ -165,8 +166,8 @@ bool Run::formConsumption()
     }
     // The moduli are written only by the digit-count dialogs; anything else
     // there counts as no rollover.
-    m_consumption[0] = (number(u"Text3"_qs) - readings[0]) + readings[2];
-    m_consumption[1] = (number(u"Text4"_qs) - readings[1]) + readings[3];
+    m_consumption[0] = (rolloverModulusValue(text(u"Text3"_qs), locale()) - readings[0]) + readings[2];
+    m_consumption[1] = (rolloverModulusValue(text(u"Text4"_qs), locale()) - readings[1]) + readings[3];
     if (m_consumption[0] > int32Max || m_consumption[1] > int32Max)
         return stop(messages::consumptionTooLarge);
 

@@ -15,4 +15,10 @@ namespace tarivo {
 // ("4,5" is no meter's number of digits).
 std::optional<QString> rolloverModulus(QStringView digitCount, const NumberLocale &locale);
 
+// The rollover a modulus field ("Text3", "Text4") adds to its register's
+// consumption: the value of one of the moduli above, or 0 for anything else.
+// Only the dialog writes there, so any other text is no rollover; a stray
+// "0,5" must not turn a whole number of kWh into a fraction.
+double rolloverModulusValue(QStringView fieldText, const NumberLocale &locale);
+
 } // namespace tarivo

@@ -2,12 +2,15 @@
 
 #include "controls.h"
 #include "digitcount.h"
+#include "dropdown.h"
 #include "messages.h"
 #include "picturesurface.h"
+#include "storedpicture.h"
 #include "uifont.h"
 #include "usernotifier.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,7 +27,7 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     setWindowTitle(u"Razlika u stanju negativna"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *surface = new PictureSurface(QPixmap(u":/pictures/info-background.png"_qs), this);
+    auto *surface = new PictureSurface(storedPicture(u":/pictures/info-background.png"_qs), this);
     surface->setObjectName(u"surface"_qs);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,9 +47,8 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     addLabel(surface, u"Label1(1)"_qs, twipsRect(left, 1920, 5055, 495),
              u"U broj cifara ne spada decimala (cifra iza zareza)!"_qs, body);
 
-    m_digitCount = new QComboBox(surface);
+    m_digitCount = new DropDown(surface);
     m_digitCount->setObjectName(u"Combo1"_qs);
-    m_digitCount->setEditable(true);
     m_digitCount->setInsertPolicy(QComboBox::NoInsert);
     m_digitCount->setCompleter(nullptr);
     m_digitCount->addItems({u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs});
@@ -68,6 +70,17 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     connect(exitButton, &QPushButton::clicked, this, &QWidget::hide);
     setTabOrder(m_digitCount, confirmButton);
     setTabOrder(confirmButton, exitButton);
+
+    // For a screen reader: the list says which meter's digits it wants, the
+    // spaced-out heading is given as words, the buttons say what they do.
+    const QString registerName = vt ? u"VT"_qs : u"MT"_qs;
+    m_digitCount->setAccessibleName(u"Broj cifara brojila "_qs + registerName);
+    m_digitCount->setAccessibleDescription(u"Od 4 do 7; decimala se ne broji"_qs);
+    m_digitCount->lineEdit()->setAccessibleName(m_digitCount->accessibleName());
+    m_digitCount->lineEdit()->setAccessibleDescription(m_digitCount->accessibleDescription());
+    surface->findChild<QWidget *>(u"Label2"_qs)->setAccessibleName(u"Proveriti unos podataka"_qs);
+    confirmButton->setAccessibleDescription(u"Upisuje broj cifara i ponovo obračunava"_qs);
+    exitButton->setAccessibleDescription(u"Zatvara prozor bez novog obračuna"_qs);
     setWindowIcon(parent ? parent->windowIcon() : QIcon());
 }
 

@@ -3,6 +3,8 @@
 #include "tariff.h"
 #include "textnumbers.h"
 
+#include <algorithm>
+
 namespace tarivo {
 namespace {
 
@@ -41,7 +43,10 @@ ZoneFigures splitIntoZones(double vtConsumption, double mtConsumption, double bi
         // a kWh go to the even neighbour.
         figures.green[r] = aboveGreen ? whole((greenLimit / total) * x) : whole(x);
         if (aboveBlue)
-            figures.blue[r] = whole((blueBand / total) * x);
+            // Two shares that are both exact halves can both round up and
+            // together exceed the register by one kWh (a fractional day count,
+            // 42 kWh in 0.78125 days); the red zone must not go below zero.
+            figures.blue[r] = std::min(whole((blueBand / total) * x), whole(x) - figures.green[r]);
         else if (aboveGreen)
             figures.blue[r] = whole(x) - figures.green[r];
         figures.red[r] = aboveBlue ? whole(x) - figures.green[r] - figures.blue[r] : 0;

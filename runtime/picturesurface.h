@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace tarivo {
@@ -10,13 +10,15 @@ namespace tarivo {
 // window uncovers plain colour and moves nothing.
 class PictureSurface : public QWidget {
 public:
-    explicit PictureSurface(const QPixmap &picture, QWidget *parent = nullptr);
+    explicit PictureSurface(const QImage &picture, QWidget *parent = nullptr);
+
+    const QImage &picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
 };
 
 } // namespace tarivo

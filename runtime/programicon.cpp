@@ -1,6 +1,8 @@
 #include "programicon.h"
 
-#include <QSize>
+#include "storedpicture.h"
+
+#include <QPixmap>
 #include <QString>
 
 namespace tarivo {
@@ -8,9 +10,12 @@ namespace tarivo {
 QIcon programIcon()
 {
     QIcon icon;
-    // QIcon skips a file it cannot read, so a missing size costs nothing.
-    for (int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    // A size whose picture is missing is left out.
+    for (int size : {16, 24, 32, 48}) {
+        const QImage picture = storedPicture(QStringLiteral(":/pictures/icon-%1.png").arg(size));
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
     return icon;
 }
 

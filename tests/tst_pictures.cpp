@@ -36,7 +36,7 @@ void TstPictures::pictureHasItsSize_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("main background") << ":/pictures/main-background.png" << QSize(933, 700);
+    QTest::newRow("main background") << ":/pictures/main-background.ppm" << QSize(933, 700);
     QTest::newRow("command OBRAČUNAJ") << ":/pictures/command-obracunaj.png" << QSize(114, 40);
     QTest::newRow("command ŠTAMPA") << ":/pictures/command-stampa.png" << QSize(114, 40);
     QTest::newRow("command IZLAZ") << ":/pictures/command-izlaz.png" << QSize(114, 40);
@@ -88,7 +88,7 @@ void TstPictures::highlightCoversTheBackgroundSign()
     QFETCH(QPoint, windowPoint);
     QFETCH(bool, ink);
 
-    const QImage background(":/pictures/main-background.png");
+    const QImage background(":/pictures/main-background.ppm");
     const QImage highlight(":/pictures/warning-highlight.png");
     QVERIFY(!background.isNull() && !highlight.isNull());
 

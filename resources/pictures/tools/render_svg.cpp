@@ -1,7 +1,9 @@
 // Build-time tool: rasterises one SVG source into a PNG of an exact pixel size,
 // so the program itself ships plain PNGs and never needs QtSvg at start-up.
+// An output named *.ppm gets raw pixels instead (binary PPM), for a picture
+// that the program shows straight from its stored bytes.
 //
-// Usage: render_svg <input.svg> <output.png> <width> <height>
+// Usage: render_svg <input.svg> <output.png|output.ppm> <width> <height>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -61,7 +63,8 @@ int main(int argc, char *argv[])
     // Pictures without any transparency are stored opaque: smaller files, and
     // the windows draw them as plain backgrounds.
     const QImage out = isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
-    if (!out.save(args.at(2), "PNG")) {
+    const char *format = args.at(2).endsWith(QLatin1String(".ppm")) ? "PPM" : "PNG";
+    if (!out.save(args.at(2), format)) {
         err << "render_svg: cannot write " << args.at(2) << '\n';
         return 1;
     }

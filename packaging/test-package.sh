@@ -1,0 +1,109 @@
+#!/bin/sh
+# Builds the Debian package from a built tree with CPack and checks what a
+# user's machine would get: the control fields, the files and their places,
+# and that the menu entry and the AppStream data pass their validators.
+#
+#   test-package.sh <build dir> <application id> <version>
+#
+# Needs dpkg-dev (dpkg-shlibdeps), desktop-file-utils and appstream.
+set -eu
+
+build="$1"
+app="$2"
+version="$3"
+
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "FAIL: $tool is missing (Debian packages: dpkg-dev, desktop-file-utils, appstream, binutils)"
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+
+failures=0
+passes=0
+check() {
+    # check <description> <command...>
+    what="$1"
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL: $what"
+        failures=$((failures + 1))
+    fi
+}
+contains() { printf '%s\n' "$1" | grep -q -- "$2"; }
+lacks() { ! printf '%s\n' "$1" | grep -q -- "$2"; }
+
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack could not build the package"
+    exit 1
+fi
+deb="$work/tarivo_${version}_$(dpkg --print-architecture).deb"
+if [ ! -f "$deb" ]; then
+    ls "$work"
+    echo "FAIL: no package named $(basename "$deb")"
+    exit 1
+fi
+
+# Control fields.
+check "Package is tarivo" test "$(dpkg-deb -f "$deb" Package)" = tarivo
+check "Version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
+check "Architecture is the build machine's" \
+    test "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)"
+check "a maintainer is named" contains "$(dpkg-deb -f "$deb" Maintainer)" "@"
+check "the description has a summary" test -n "$(dpkg-deb -f "$deb" Description | head -n 1)"
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//')
+for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    check "Depends names $library with a version" contains "$depends" "^$library (>= "
+done
+check "Depends names the Liberation fonts" contains "$depends" "^fonts-liberation"
+check "Depends names a face for the information windows" contains "$depends" "fonts-texgyre | fonts-urw-base35"
+for unneeded in libqt6test6 libqt6svg6; do
+    check "Depends leaves out $unneeded" lacks "$depends" "$unneeded"
+done
+
+# Files and their places.
+listing=$(dpkg-deb -c "$deb" | awk '{ print $1, $NF }')
+expected="./usr/bin/tarivo
+./usr/share/applications/$app.desktop
+./usr/share/metainfo/$app.metainfo.xml
+./usr/share/icons/hicolor/16x16/apps/$app.png
+./usr/share/icons/hicolor/24x24/apps/$app.png
+./usr/share/icons/hicolor/32x32/apps/$app.png
+./usr/share/icons/hicolor/48x48/apps/$app.png
+./usr/share/icons/hicolor/scalable/apps/$app.svg"
+for path in $expected; do
+    check "the package holds $path" contains "$listing" " $path\$"
+done
+check "the program is executable by everyone" contains "$listing" "^-rwxr-xr-x ./usr/bin/tarivo\$"
+files=$(printf '%s\n' "$listing" | awk '$1 !~ /^d/ { print $2 }')
+check "the package holds nothing else" test "$(printf '%s\n' "$files" | sort)" = "$(printf '%s\n' "$expected" | sort)"
+
+# Contents.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop="$root/usr/share/applications/$app.desktop"
+check "desktop-file-validate accepts the menu entry" desktop-file-validate "$desktop"
+check "appstreamcli accepts the metainfo" \
+    appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml"
+check "the menu entry starts the installed program" grep -qx "Exec=tarivo" "$desktop"
+check "the menu entry shows the installed icon" grep -qx "Icon=$app" "$desktop"
+check "the menu entry is filed under Office and Finance" grep -qx "Categories=Office;Finance;" "$desktop"
+check "the menu entry has a Serbian comment" grep -qx "Comment=Obračun utroška električne energije za domaćinstvo" "$desktop"
+for size in 16 24 32 48; do
+    # PNG width and height: big-endian words at bytes 16 and 20.
+    dimensions=$(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" |
+        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+    check "the ${size}x${size} icon is $size pixels square" test "$dimensions" = "${size}x${size}"
+done
+check "the scalable icon is an SVG drawing" grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
+check "the installed program carries no debug information" \
+    sh -c "! readelf -S '$root/usr/bin/tarivo' | grep -q '\.debug_info'"
+
+echo "package test: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,94 @@
+#include "dropdown.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace tarivo {
+
+namespace {
+
+class DropDownAccessible : public QAccessibleWidget {
+public:
+    explicit DropDownAccessible(DropDown *dropDown) : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *dropDown = static_cast<DropDown *>(widget());
+        if (t == QAccessible::Value)
+            return dropDown->currentText();
+        if (t == QAccessible::Name && dropDown->accessibleName().isEmpty())
+            return dropDown->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {showMenuAction(), pressAction()};
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        auto *dropDown = static_cast<DropDown *>(widget());
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            if (dropDown->view()->isVisible())
+                dropDown->hidePopup();
+            else
+                dropDown->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *dropDownAccessible(const QString &className, QObject *object)
+{
+    // Asked before Qt's own interface for the same class name.
+    if (className == QLatin1String("QComboBox")) {
+        if (auto *dropDown = dynamic_cast<DropDown *>(object))
+            return new DropDownAccessible(dropDown);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DropDown::DropDown(QWidget *parent) : QComboBox(parent)
+{
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(dropDownAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+
+    // Editable through its own line edit, without making the list window.
+    setLineEdit(new QLineEdit(this));
+}
+
+void DropDown::showPopup()
+{
+    if (!m_listPrepared) {
+        m_listPrepared = true;
+        // What setEditable() gives an editable list that pops up over its
+        // field: a scroll bar when the items do not fit.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QComboBox::showPopup();
+}
+
+} // namespace tarivo

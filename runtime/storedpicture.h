@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace tarivo {
+
+// A picture compiled into the program, by its resource path.
+//
+// A ".ppm" picture stored uncompressed is shown straight from the program's
+// read-only data: no decoding, no copy, and its pages are shared with the
+// file cache. Any other picture is decoded by the format its suffix names,
+// without asking every image plugin whether it knows the file first.
+// A null image if the path names no picture.
+QImage storedPicture(const QString &resourcePath);
+
+} // namespace tarivo

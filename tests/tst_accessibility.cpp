@@ -1,0 +1,290 @@
+// What a screen reader hears: every field, list and command names what it is,
+// and every result cell reads its figure first and then says what the figure
+// is. A name put on a value cell would hide the figure, so value cells must
+// carry none.
+
+#include "billwindow.h"
+#include "digitcountdialog.h"
+#include "mainwindowfixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarivo;
+using namespace tarivo::testing;
+
+namespace {
+
+QString spoken(QWidget *widget, QAccessible::Text what)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        qFatal("%s has no accessible interface", qPrintable(widget->objectName()));
+    return accessible->text(what);
+}
+
+QWidget *child(QWidget *parent, const QString &name)
+{
+    auto *widget = parent->findChild<QWidget *>(name);
+    if (!widget)
+        qFatal("no control named %s", qPrintable(name));
+    return widget;
+}
+
+// The figures of one complete calculation, as the main window holds them.
+QHash<QString, QString> calculatedCells()
+{
+    return {
+        {"Combo1", "01"}, {"Combo2", "jan"}, {"Combo3", "31"}, {"Combo4", "jan"},
+        {"Label32", "2008"}, {"Label33", "2008"}, {"Label22", "31"},
+        {"txtVT1", "0"}, {"txtVT2", "1500"}, {"txtMT1", "0"}, {"txtMT2", "500"},
+        {"Label30", "1500"}, {"Label31", "500"},
+        {"Label4", "527"}, {"Label5", "3,679"}, {"Label6", "1.938,83"},
+        {"Label7", "175"}, {"Label8", "0,920"}, {"Label9", "161,00"},
+        {"Label10", "791"}, {"Label11", "5,518"}, {"Label12", "4.364,74"},
+        {"Label13", "264"}, {"Label14", "1,380"}, {"Label15", "364,32"},
+        {"Label16", "182"}, {"Label17", "11,037"}, {"Label18", "2.008,73"},
+        {"Label19", "61"}, {"Label20", "2,759"}, {"Label21", "168,30"},
+        {"Label36", "9.005,92"}, {"Label37", "148,40"}, {"Label24", "95,83"},
+        {"Label26", "9.250,15"}, {"Label27", "1.665,03"}, {"Label28", "10.915,18"},
+    };
+}
+
+} // namespace
+
+class TstAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainWindowControlIsNamed_data();
+    void mainWindowControlIsNamed();
+    void mainWindowCellReadsItsFigureFirst_data();
+    void mainWindowCellReadsItsFigureFirst();
+    void everyFieldListAndCommandOfTheMainWindowIsNamed();
+    void noCaptionOrCellOfTheMainWindowHidesItsText();
+
+    void billCellReadsItsFigureFirst_data();
+    void billCellReadsItsFigureFirst();
+    void billTitleAndPrintCommandAreWords();
+
+    void digitCountDialogIsNamed_data();
+    void digitCountDialogIsNamed();
+
+private:
+    std::unique_ptr<WindowFixture> m_main;
+};
+
+void TstAccessibility::init()
+{
+    m_main = std::make_unique<WindowFixture>();
+}
+
+void TstAccessibility::cleanup()
+{
+    m_main.reset();
+}
+
+void TstAccessibility::mainWindowControlIsNamed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("old VT") << "txtVT1" << "Staro stanje VT";
+    QTest::newRow("old MT") << "txtMT1" << "Staro stanje MT";
+    QTest::newRow("old day") << "Combo1" << "Dan starog očitavanja";
+    QTest::newRow("old month") << "Combo2" << "Mesec starog očitavanja";
+    QTest::newRow("old year") << "Text1" << "Godina starog očitavanja";
+    QTest::newRow("new VT") << "txtVT2" << "Novo stanje VT";
+    QTest::newRow("new MT") << "txtMT2" << "Novo stanje MT";
+    QTest::newRow("new day") << "Combo3" << "Dan novog očitavanja";
+    QTest::newRow("new month") << "Combo4" << "Mesec novog očitavanja";
+    QTest::newRow("new year") << "Text2" << "Godina novog očitavanja";
+    QTest::newRow("connection type") << "Combo5" << "Tip brojila";
+    QTest::newRow("limiter") << "Combo6" << "Amperaža limitatora";
+    QTest::newRow("calculate") << "Command1" << "Obračunaj";
+    QTest::newRow("print") << "Command3" << "Štampaj";
+    QTest::newRow("exit") << "Command2" << "Izlaz";
+    QTest::newRow("billing-power hotspot") << "Label35" << "Obračunska snaga, objašnjenje";
+}
+
+void TstAccessibility::mainWindowControlIsNamed()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    QWidget *widget = m_main->control(control);
+    QCOMPARE(spoken(widget, QAccessible::Name), name);
+    QVERIFY(!spoken(widget, QAccessible::Description).isEmpty());
+    // Inside a drop-down the reader may land on its text part: same words.
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QCOMPARE(spoken(combo->lineEdit(), QAccessible::Name), name);
+        QCOMPARE(spoken(combo->lineEdit(), QAccessible::Description), spoken(widget, QAccessible::Description));
+    }
+}
+
+void TstAccessibility::mainWindowCellReadsItsFigureFirst_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("green VT kWh") << "Label4" << "Zelena zona, Veća Tarifa, kWh";
+    QTest::newRow("green MT price") << "Label8" << "Zelena zona, Manja Tarifa, din / kWh";
+    QTest::newRow("blue VT amount") << "Label12" << "Plava zona, Veća Tarifa, Ukupno din";
+    QTest::newRow("blue MT kWh") << "Label13" << "Plava zona, Manja Tarifa, kWh";
+    QTest::newRow("red VT price") << "Label17" << "Crvena zona, Veća Tarifa, din / kWh";
+    QTest::newRow("red MT amount") << "Label21" << "Crvena zona, Manja Tarifa, Ukupno din";
+    QTest::newRow("energy charge") << "Label36" << "Utrošena električna energija, din";
+    QTest::newRow("metering-point fee") << "Label24" << "Naknada za merno mesto, din";
+    QTest::newRow("billing-power charge") << "Label37" << "Obračunska snaga brojila, din";
+    QTest::newRow("total without VAT") << "Label26" << "Ukupno zaduženje bez PDV-a, din";
+    QTest::newRow("VAT") << "Label27" << "PDV 18 %, din";
+    QTest::newRow("total with VAT") << "Label28" << "Ukupno zaduženje sa PDV-om, din";
+    QTest::newRow("billing power") << "Label2(7)" << "Obračunska snaga u kW";
+    QTest::newRow("day count") << "Label22" << "Broj dana za koji se vrši obračunavanje";
+}
+
+void TstAccessibility::mainWindowCellReadsItsFigureFirst()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, description);
+
+    QWidget *widget = m_main->control(cell);
+    QVERIFY(spoken(widget, QAccessible::Name).isEmpty());
+    QCOMPARE(spoken(widget, QAccessible::Description), description);
+
+    m_main->window->setFieldText(cell, u"10.915,18"_qs);
+    QCOMPARE(spoken(widget, QAccessible::Name), u"10.915,18"_qs);
+    QCOMPARE(spoken(widget, QAccessible::Description), description);
+}
+
+// A control added to the window later must not be silent either.
+void TstAccessibility::everyFieldListAndCommandOfTheMainWindowIsNamed()
+{
+    int checked = 0;
+    for (QWidget *widget : m_main->window->surface()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!widget->isVisibleTo(m_main->window.get()))
+            continue;
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QAbstractButton *>(widget)) {
+            QVERIFY2(!spoken(widget, QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 15); // 12 fields and lists, 3 commands
+}
+
+void TstAccessibility::noCaptionOrCellOfTheMainWindowHidesItsText()
+{
+    const auto cells = calculatedCells();
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        if (qobject_cast<QLabel *>(m_main->control(it.key())))
+            m_main->window->setFieldText(it.key(), it.value());
+    }
+    for (auto *label : m_main->window->surface()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty())
+            continue;
+        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QCOMPARE(spoken(label, QAccessible::Name), label->text());
+        // Every boxed cell is a figure, and says what it is.
+        if (label->frameShape() == QFrame::Panel)
+            QVERIFY2(!spoken(label, QAccessible::Description).isEmpty(), qPrintable(label->objectName()));
+    }
+}
+
+void TstAccessibility::billCellReadsItsFigureFirst_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("old day") << "Label4" << "Combo1" << "Prethodno stanje čitano dana, dan";
+    QTest::newRow("new month") << "Label7" << "Combo4" << "Novo stanje čitano dana, mesec";
+    QTest::newRow("old year") << "Label8" << "Label32" << "Prethodno stanje čitano dana, godina";
+    QTest::newRow("day count") << "Label10" << "Label22" << "Broj dana između starog i novog stanja";
+    QTest::newRow("old VT") << "Label11" << "txtVT1" << "Stanje brojila, Prethodno VT";
+    QTest::newRow("new MT") << "Label14" << "txtMT2" << "Stanje brojila, Novo MT";
+    QTest::newRow("VT total") << "Label16" << "Label30" << "Ukupno VT, kWh";
+    QTest::newRow("green VT kWh") << "Label20" << "Label4" << "Zelena zona, Veća Tarifa, Potrošnja kWh";
+    QTest::newRow("red MT kWh") << "Label25(0)" << "Label19" << "Crvena zona, Manja Tarifa, Potrošnja kWh";
+    QTest::newRow("blue MT price") << "Label29(1)" << "Label14" << "Plava zona, Manja Tarifa, Cena din / kWh";
+    QTest::newRow("red VT amount") << "Label36" << "Label18" << "Crvena zona, Veća Tarifa, Iznos din";
+    QTest::newRow("energy in the grid") << "Label42(0)" << "Label36" << "Ukupan iznos za energiju, din";
+    QTest::newRow("energy charge") << "Label42(1)" << "Label36" << "Utrošena električna energija, din";
+    QTest::newRow("fee") << "Label43" << "Label24" << "Naknada za merno mesto, din";
+    QTest::newRow("billing power") << "Label42(2)" << "Label37" << "Obračunska snaga, din";
+    QTest::newRow("VAT base") << "Label44" << "Label26" << "Osnovica za PDV, din";
+    QTest::newRow("VAT") << "Label45" << "Label27" << "PDV 18 %, din";
+    QTest::newRow("total with VAT") << "Label46" << "Label28"
+                                    << "Zaduženje za obračun, ukupno zaduženje sa PDV-om, din";
+}
+
+void TstAccessibility::billCellReadsItsFigureFirst()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, source);
+    QFETCH(QString, description);
+
+    const auto cells = calculatedCells();
+    CancellingPrintSetup printSetup;
+    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printSetup);
+    QWidget *widget = child(&bill, cell);
+    QCOMPARE(spoken(widget, QAccessible::Name), cells.value(source));
+    QCOMPARE(spoken(widget, QAccessible::Description), description);
+}
+
+void TstAccessibility::billTitleAndPrintCommandAreWords()
+{
+    const auto cells = calculatedCells();
+    CancellingPrintSetup printSetup;
+    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printSetup);
+
+    QCOMPARE(spoken(&bill, QAccessible::Name), u"Račun"_qs);
+    QCOMPARE(spoken(child(&bill, u"Label1"_qs), QAccessible::Name), u"Račun za utrošak električne energije"_qs);
+    QCOMPARE(spoken(child(&bill, u"Picture1"_qs), QAccessible::Name), u"Štampaj račun"_qs);
+    QCOMPARE(spoken(child(&bill, u"Label41"_qs), QAccessible::Name), u"2000"_qs);
+    // Apart from the spaced-out title, every caption and figure is read as shown.
+    for (auto *label : bill.findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() == u"Label1" || label->objectName() == u"Picture1")
+            continue;
+        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QCOMPARE(spoken(label, QAccessible::Name), label->text());
+    }
+}
+
+void TstAccessibility::digitCountDialogIsNamed_data()
+{
+    QTest::addColumn<bool>("vt");
+    QTest::addColumn<QString>("listName");
+
+    QTest::newRow("Form4") << true << "Broj cifara brojila VT";
+    QTest::newRow("Form5") << false << "Broj cifara brojila MT";
+}
+
+void TstAccessibility::digitCountDialogIsNamed()
+{
+    QFETCH(bool, vt);
+    QFETCH(QString, listName);
+
+    RecordingNotifier notifier;
+    DigitCountDialog dialog(vt ? MeterRegister::VT : MeterRegister::MT, NumberLocale::serbianLatin(), notifier);
+    QCOMPARE(spoken(dialog.digitCountField(), QAccessible::Name), listName);
+    QCOMPARE(spoken(dialog.digitCountField()->lineEdit(), QAccessible::Name), listName);
+    QVERIFY(!spoken(dialog.digitCountField(), QAccessible::Description).isEmpty());
+    QCOMPARE(spoken(child(&dialog, u"Command1"_qs), QAccessible::Name), u"U redu"_qs);
+    QCOMPARE(spoken(child(&dialog, u"Command2"_qs), QAccessible::Name), u"Izlaz"_qs);
+    QVERIFY(!spoken(child(&dialog, u"Command1"_qs), QAccessible::Description).isEmpty());
+    QCOMPARE(spoken(child(&dialog, u"Label2"_qs), QAccessible::Name), u"Proveriti unos podataka"_qs);
+}
+
+QTEST_MAIN(TstAccessibility)
+#include "tst_accessibility.moc"
