@@ -1,6 +1,7 @@
 #include "fontwarmup.h"
 #include "mainwindow.h"
 #include "programstyle.h"
+#include "uifont.h"
 
 #include <QApplication>
 
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.tarivo"));
     QApplication::setStyle(tarivo::makeProgramStyle());
+    // Menus and message boxes in the same face as the windows, so that no
+    // second font family has to be opened and measured at start.
+    QApplication::setFont(tarivo::uiFont(tarivo::Face::MsSansSerif, 9, false));
     tarivo::MainWindow window;
     window.show();
     return app.exec();

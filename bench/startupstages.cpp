@@ -4,6 +4,7 @@
 #include "fontwarmup.h"
 #include "mainwindow.h"
 #include "programstyle.h"
+#include "uifont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tarivo"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.tarivo"));
     QApplication::setStyle(tarivo::makeProgramStyle());
+    QApplication::setFont(tarivo::uiFont(tarivo::Face::MsSansSerif, 9, false));
     stage("QApplication made");
     tarivo::MainWindow window;
     stage("main window built");
