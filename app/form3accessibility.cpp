@@ -1,21 +1,13 @@
 #include "form3accessibility.h"
 
-#include <QComboBox>
-#include <QLineEdit>
+#include "accessibletexts.h"
+
 #include <QWidget>
 
 namespace tarivo {
 namespace {
 
-// An empty name leaves the control's own text as its name: a result cell
-// reads out its figure, a caption its words.
-struct Description {
-    const char16_t *control;
-    const char16_t *name;
-    const char16_t *description;
-};
-
-const Description descriptions[] = {
+const AccessibleText descriptions[] = {
     // Inputs, in the order the household fills them.
     {u"txtVT1", u"Staro stanje VT", u"Prethodno stanje brojila, Veća Tarifa"},
     {u"txtMT1", u"Staro stanje MT", u"Prethodno stanje brojila, Manja Tarifa"},
@@ -74,21 +66,7 @@ const Description descriptions[] = {
 
 void describeForm3Controls(QWidget *surface)
 {
-    for (const Description &row : descriptions) {
-        auto *control = surface->findChild<QWidget *>(QString::fromUtf16(row.control), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(control, "describeForm3Controls", "a control named in the table is missing");
-        if (!control)
-            continue;
-        if (row.name[0] != u'\0')
-            control->setAccessibleName(QString::fromUtf16(row.name));
-        control->setAccessibleDescription(QString::fromUtf16(row.description));
-        // The text part of a drop-down is a line edit of its own; a reader
-        // that lands in it says the same as for the whole drop-down.
-        if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit()) {
-            combo->lineEdit()->setAccessibleName(control->accessibleName());
-            combo->lineEdit()->setAccessibleDescription(control->accessibleDescription());
-        }
-    }
+    applyAccessibleTexts(*surface, descriptions);
 }
 
 } // namespace tarivo

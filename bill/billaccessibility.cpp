@@ -1,18 +1,13 @@
 #include "billaccessibility.h"
 
+#include "accessibletexts.h"
+
 #include <QWidget>
 
 namespace tarivo {
 namespace {
 
-// An empty name leaves the control's own text, the figure, as its name.
-struct Description {
-    const char16_t *control;
-    const char16_t *name;
-    const char16_t *description;
-};
-
-const Description descriptions[] = {
+const AccessibleText descriptions[] = {
     {u"Label1", u"Račun za utrošak električne energije", u""},
     {u"Picture1", u"Štampaj račun", u"Bira štampač i štampa račun"},
 
@@ -69,16 +64,7 @@ const Description descriptions[] = {
 void describeBillControls(QWidget &window)
 {
     window.setAccessibleName(QStringLiteral("Račun"));
-    for (const Description &row : descriptions) {
-        auto *control = window.findChild<QWidget *>(QString::fromUtf16(row.control), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(control, "describeBillControls", "a control named in the table is missing");
-        if (!control)
-            continue;
-        if (row.name[0] != u'\0')
-            control->setAccessibleName(QString::fromUtf16(row.name));
-        if (row.description[0] != u'\0')
-            control->setAccessibleDescription(QString::fromUtf16(row.description));
-    }
+    applyAccessibleTexts(window, descriptions);
 }
 
 } // namespace tarivo
