@@ -3,8 +3,7 @@
 // window. The program quits right after that frame.
 #include "fontwarmup.h"
 #include "mainwindow.h"
-#include "programstyle.h"
-#include "uifont.h"
+#include "programsettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,10 +51,7 @@ int main(int argc, char *argv[])
     // The same start as the program's own main().
     const tarivo::FontWarmUp fontWarmUp;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarivo"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.tarivo"));
-    QApplication::setStyle(tarivo::makeProgramStyle());
-    QApplication::setFont(tarivo::uiFont(tarivo::Face::MsSansSerif, 9, false));
+    tarivo::applyProgramSettings();
     stage("QApplication made");
     tarivo::MainWindow window;
     stage("main window built");
