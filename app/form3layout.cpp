@@ -4,6 +4,7 @@
 #include "dropdown.h"
 #include "storedpicture.h"
 #include "uifont.h"
+#include "vocabulary.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <array>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -217,6 +219,15 @@ const char16_t *const tabOrder[] = {
 
 // ---------------------------------------------------------------------------
 
+template <std::size_t N>
+QStringList toStringList(const std::array<const char *, N> &words)
+{
+    QStringList list;
+    for (const char *word : words)
+        list << QString::fromUtf8(word);
+    return list;
+}
+
 QStringList listItems(List list)
 {
     switch (list) {
@@ -228,14 +239,17 @@ QStringList listItems(List list)
             days << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
         return days;
     }
-    case List::Months:
-        return {u"jan"_s, u"feb"_s, u"mar"_s, u"apr"_s, u"maj"_s, u"jun"_s,
-                u"jul"_s, u"avg"_s, u"sep"_s, u"okt"_s, u"nov"_s, u"dec"_s};
+    // The lists offer exactly the words the calculation accepts.
+    case List::Months: {
+        QStringList months;
+        for (const vocabulary::Month &month : vocabulary::months)
+            months << QString::fromUtf8(month.name);
+        return months;
+    }
     case List::ConnectionTypes:
-        return {u"monofazno"_s, u"trofazno"_s};
+        return toStringList(vocabulary::connectionTypes);
     case List::Limiters:
-        return {u"      6  A"_s, u"    10  A"_s, u"    16  A"_s, u"    20  A"_s, u"    25  A"_s,
-                u"    32  A"_s, u"    40  A"_s, u"    50  A"_s, u"    63  A"_s, u"bez limitatora"_s};
+        return toStringList(vocabulary::limiters);
     }
     return {};
 }

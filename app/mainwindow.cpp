@@ -37,6 +37,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_services(std::move(services)),
       m_surface(new PictureSurface(storedPicture(u":/pictures/main-background.ppm"_s), this)),
       m_exitTimer(new QTimer(this)),
       m_instructions(createInstructionsWindow),
@@ -47,7 +48,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
       m_mtDigitCount([this] { return makeDigitCountDialog(false); }),
       m_bill([this] { return makeBillWindow(); })
 {
-    m_services = std::move(services);
     if (!m_services.notifier) {
         m_desktopNotifier = std::make_unique<DesktopNotifier>(this);
         m_services.notifier = m_desktopNotifier.get();

@@ -68,7 +68,6 @@ private:
     void hideInformationWindows();
     DigitCountDialog *makeDigitCountDialog(bool vt);
     BillWindow *makeBillWindow();
-    QString form3Text(const QString &name) const;
 
     MainWindowServices m_services; // notifier and printSetup always set
     std::unique_ptr<DesktopNotifier> m_desktopNotifier;

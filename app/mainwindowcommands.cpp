@@ -49,11 +49,6 @@ void MainWindow::connectCommands()
     m_surface->installEventFilter(this);
 }
 
-QString MainWindow::form3Text(const QString &name) const
-{
-    return fieldText(name);
-}
-
 void MainWindow::calculate()
 {
     CalculationInput input{{}, m_services.locale, textnum::dateText(m_services.today(), m_services.locale)};
@@ -99,7 +94,7 @@ DigitCountDialog *MainWindow::makeDigitCountDialog(bool vt)
 
 BillWindow *MainWindow::makeBillWindow()
 {
-    return new BillWindow([this](const QString &name) { return form3Text(name); }, *m_services.printSetup);
+    return new BillWindow([this](const QString &name) { return fieldText(name); }, *m_services.printSetup);
 }
 
 void MainWindow::openBill()

@@ -353,4 +353,14 @@ QList<QString> calculationInputNames()
             u"Combo2"_qs, u"Combo3"_qs, u"Combo4"_qs, u"Combo5"_qs, u"Combo6"_qs, u"Text3"_qs,  u"Text4"_qs};
 }
 
+QList<QString> calculationResultCells()
+{
+    QList<QString> cells;
+    for (std::size_t i = 0; i < kwhCells.size(); ++i)
+        cells << kwhCells[i] << priceCells[i] << amountCells[i];
+    cells << u"Label22"_qs << u"Label24"_qs << u"Label26"_qs << u"Label27"_qs << u"Label28"_qs << u"Label30"_qs
+          << u"Label31"_qs << u"Label36"_qs << u"Label37"_qs << u"Label2(6)"_qs << u"Label2(7)"_qs;
+    return cells;
+}
+
 } // namespace tarivo

@@ -50,4 +50,8 @@ CalculationResult calculate(const CalculationInput &input);
 // The names of the input fields the calculation reads.
 QList<QString> calculationInputNames();
 
+// The result cells a completed calculation writes: the grid, the day count,
+// the billing-power line, the totals and the register totals.
+QList<QString> calculationResultCells();
+
 } // namespace tarivo

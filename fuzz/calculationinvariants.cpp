@@ -242,14 +242,7 @@ const QStringList &knownMessages()
 
 const QStringList &resultCells()
 {
-    static const QStringList cells = [] {
-        QStringList names;
-        for (int i = 4; i <= 21; ++i)
-            names << u"Label%1"_qs.arg(i);
-        names << u"Label22"_qs << u"Label24"_qs << u"Label26"_qs << u"Label27"_qs << u"Label28"_qs << u"Label30"_qs
-              << u"Label31"_qs << u"Label36"_qs << u"Label37"_qs << u"Label2(6)"_qs << u"Label2(7)"_qs;
-        return names;
-    }();
+    static const QStringList cells = calculationResultCells();
     return cells;
 }
 

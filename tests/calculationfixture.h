@@ -19,6 +19,14 @@ inline FieldTexts typicalForm()
     };
 }
 
+// The typical form with some fields typed differently.
+inline FieldTexts formWith(const FieldTexts &changes)
+{
+    FieldTexts form = typicalForm();
+    form.insert(changes);
+    return form;
+}
+
 struct Outcome {
     FieldTexts texts;         // the form after the run
     QStringList messages;     // warning-box texts in order
@@ -63,16 +71,5 @@ inline Outcome runCalculation(const FieldTexts &form, const NumberLocale &locale
     return outcome;
 }
 
-// The result cells a completed calculation writes.
-inline QStringList resultCells()
-{
-    QStringList cells;
-    for (int i = 4; i <= 21; ++i)
-        cells << QStringLiteral("Label%1").arg(i);
-    cells << u"Label22"_qs << u"Label24"_qs << u"Label26"_qs << u"Label27"_qs << u"Label28"_qs
-          << u"Label30"_qs << u"Label31"_qs << u"Label36"_qs << u"Label37"_qs << u"Label2(6)"_qs
-          << u"Label2(7)"_qs;
-    return cells;
-}
 
 } // namespace tarivo::testing

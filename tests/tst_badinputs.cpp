@@ -8,6 +8,7 @@
 #include "digitcount.h"
 #include "digitcountdialog.h"
 #include "mainwindow.h"
+#include "mainwindowfixture.h"
 #include "messages.h"
 #include "printsetup.h"
 #include "textnumbers.h"
@@ -33,26 +34,6 @@ QString msg(const char *text) { return QString::fromUtf8(text); }
 
 const QString tenThousandOnes(10000, u'1');
 const QString tenThousandZerosThen7 = QString(9999, u'0') + u'7';
-
-FieldTexts formWith(const FieldTexts &changes)
-{
-    FieldTexts form = typicalForm();
-    form.insert(changes);
-    return form;
-}
-
-class RecordingNotifier final : public UserNotifier {
-public:
-    void warn(const QString &text, WarningIcon) override { warnings << text; }
-    void beep() override { ++beeps; }
-    QStringList warnings;
-    int beeps = 0;
-};
-
-class CancellingPrintSetup final : public PrintSetup {
-public:
-    bool choose(QPrinter &, QWidget *) override { return false; }
-};
 
 // The real main window with its warnings recorded instead of shown.
 struct Window {
@@ -274,18 +255,18 @@ private Q_SLOTS:
         Window w(locale);
         w.type(goodBill);
         w.calculate();
-        QCOMPARE(w.notifier.warnings, QStringList());
+        QCOMPARE(w.notifier.texts, QStringList());
         QCOMPARE(w.notifier.beeps, 1);
         const FieldTexts earlierBill = w.cells(invariants::resultCells());
 
         w.type(typed);
         w.calculate();
         if (!message.isEmpty()) {
-            QCOMPARE(w.notifier.warnings, QStringList{message});
+            QCOMPARE(w.notifier.texts, QStringList{message});
             QCOMPARE(w.notifier.beeps, 1);
             QCOMPARE(w.cells(invariants::resultCells()), earlierBill);
         } else {
-            QCOMPARE(w.notifier.warnings, QStringList());
+            QCOMPARE(w.notifier.texts, QStringList());
             QCOMPARE(w.notifier.beeps, 2);
         }
         for (auto it = cells.begin(); it != cells.end(); ++it)
@@ -320,11 +301,11 @@ private Q_SLOTS:
         dialog->findChild<QPushButton *>(u"Command1"_qs)->click();
         QVERIFY(!dialog->isVisible());
         if (vtConsumption.isEmpty()) {
-            QCOMPARE(w.notifier.warnings, QStringList{msg(messages::badDigitCount)});
+            QCOMPARE(w.notifier.texts, QStringList{msg(messages::badDigitCount)});
             QCOMPARE(w.window.fieldText(u"Text3"_qs), u"0"_qs);
             QCOMPARE(w.notifier.beeps, 0);
         } else {
-            QCOMPARE(w.notifier.warnings, QStringList());
+            QCOMPARE(w.notifier.texts, QStringList());
             QCOMPARE(w.window.fieldText(u"Label30"_qs), vtConsumption);
             QCOMPARE(w.window.fieldText(u"Text3"_qs), u"0"_qs);
             QCOMPARE(w.notifier.beeps, 1);

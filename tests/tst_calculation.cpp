@@ -17,14 +17,6 @@ const NumberLocale english = NumberLocale::english();
 
 QString msg(const char *text) { return QString::fromUtf8(text); }
 
-FieldTexts formWith(const FieldTexts &changes)
-{
-    FieldTexts form = typicalForm();
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        form[it.key()] = it.value();
-    return form;
-}
-
 FieldTexts readings(const QString &vtOld, const QString &vtNew, const QString &mtOld, const QString &mtNew)
 {
     return {{u"txtVT1"_qs, vtOld}, {u"txtVT2"_qs, vtNew}, {u"txtMT1"_qs, mtOld}, {u"txtMT2"_qs, mtNew}};
@@ -121,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.end, CalculationEnd::Completed);
         QVERIFY2(outcome.messages.isEmpty(), qPrintable(outcome.messages.join(u'|')));
         QCOMPARE(outcome.beeps, 1);
-        for (const QString &cell : resultCells())
+        for (const QString &cell : calculationResultCells())
             QVERIFY2(outcome.written.contains(cell), qPrintable(cell));
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(outcome[it.key()], it.value());
@@ -354,7 +346,7 @@ private Q_SLOTS:
         const bool stopped = !messages.isEmpty() && outcome.icons.last() == WarningIcon::Stop;
         QCOMPARE(outcome.end, stopped ? CalculationEnd::Stopped : CalculationEnd::Completed);
         if (stopped) {
-            for (const QString &cell : resultCells())
+            for (const QString &cell : calculationResultCells())
                 QVERIFY2(!outcome.written.contains(cell), qPrintable(cell));
             QCOMPARE(outcome.beeps, 0);
         }
