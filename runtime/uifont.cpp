@@ -25,6 +25,12 @@ QFont uiFont(Face face, double points, bool bold)
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // These are forms of fixed-size boxes, laid out like the printed bill:
+    // with the faces' own (unhinted) widths, the ones the metric-compatible
+    // families share with the faces they stand in for. Hinting would also
+    // make FreeType analyse every face and hint every glyph before the first
+    // window can show, the largest part of drawing its text.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

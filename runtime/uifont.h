@@ -12,6 +12,7 @@ enum class Face { MsSansSerif, Arial, Tahoma, CenturyGothic };
 
 // Sizes are in points as the layout gives them; they become pixel sizes at
 // 96 dots per inch so that the text fits its twips-sized box on any screen.
+// Text is laid out unhinted, with the faces' design widths.
 QFont uiFont(Face face, double points, bool bold = true);
 
 } // namespace tarivo

@@ -2,6 +2,7 @@
 #include "billprinting.h"
 #include "billwindow.h"
 #include "consumptiontotal.h"
+#include "labelfit.h"
 #include "printsetup.h"
 
 #include <QElapsedTimer>
@@ -272,20 +273,10 @@ void BillWindowTest::fixedTexts()
 
 void BillWindowTest::captionsFitTheirBoxes()
 {
-    // A caption that wraps or runs past its box loses its end on screen and
-    // on paper. A pixel of slack: the last glyph's side bearing.
     FakePrintSetup printer;
     const BillWindow bill(reader({}), printer);
-    for (const QLabel *label : bill.findChildren<QLabel *>()) {
-        if (label->text().isEmpty())
-            continue;
-        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                               : label->sizeHint();
-        QVERIFY2(needed.width() <= label->width() + 1 && needed.height() <= label->height(),
-                 qPrintable(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
-                                .arg(label->objectName()).arg(needed.width()).arg(needed.height())
-                                .arg(label->width()).arg(label->height())));
-    }
+    const QStringList overflowing = overflowingCaptions(bill);
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
 }
 
 void BillWindowTest::windowIsPlacedFixedAndDiscardedOnClose()

@@ -1,4 +1,5 @@
 #include "infowindows.h"
+#include "labelfit.h"
 #include "lazywindow.h"
 #include "uifont.h"
 
@@ -56,6 +57,8 @@ private slots:
     void texts_data();
     void texts();
     void savingAdviceKeepsItsLineEndsAndBlanks();
+    void captionsFitTheirBoxes_data();
+    void captionsFitTheirBoxes();
     void okButtonHidesAndKeeps_data();
     void okButtonHidesAndKeeps();
     void holderKeepsHiddenWindow_data();
@@ -244,6 +247,16 @@ void TestInfoWindows::savingAdviceKeepsItsLineEndsAndBlanks()
     QCOMPARE(lines[26], QStringLiteral(" Uopšte o aparatima za domaćinstvo"));
     QVERIFY(lines[27].startsWith(QStringLiteral("Prilikom odabiranja aparata")));
     QVERIFY(lines[27].endsWith(QStringLiteral("veliki potrošač.")));
+}
+
+void TestInfoWindows::captionsFitTheirBoxes_data() { addWindowRows(); }
+
+void TestInfoWindows::captionsFitTheirBoxes()
+{
+    QFETCH(Factory, factory);
+    const auto window = make(factory);
+    const QStringList overflowing = overflowingCaptions(*window);
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
 }
 
 void TestInfoWindows::okButtonHidesAndKeeps_data()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+// The captions of a window that need more room than their box: a caption
+// that wraps or runs past its box loses its end on screen and on paper.
+// A pixel of slack: the last glyph's side bearing.
+inline QStringList overflowingCaptions(const QWidget &window)
+{
+    QStringList overflowing;
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        if (needed.width() > label->width() + 1 || needed.height() > label->height())
+            overflowing << QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                               .arg(label->objectName()).arg(needed.width()).arg(needed.height())
+                               .arg(label->width()).arg(label->height());
+    }
+    return overflowing;
+}
