@@ -322,10 +322,6 @@ void addField(QWidget *surface, const FieldRow &row)
         field = edit;
     } else {
         auto *combo = new DropDown(surface);
-        // What the user types stays exactly as typed: no completion from the
-        // list, no new list items, no case folding.
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
         combo->addItems(listItems(row.list));
         combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         combo->setEditText(text);

@@ -49,8 +49,6 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
 
     m_digitCount = new DropDown(surface);
     m_digitCount->setObjectName(u"Combo1"_qs);
-    m_digitCount->setInsertPolicy(QComboBox::NoInsert);
-    m_digitCount->setCompleter(nullptr);
     m_digitCount->addItems({u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs});
     m_digitCount->setEditText(QString());
     m_digitCount->setFont(uiFont(Face::Arial, 9.75));

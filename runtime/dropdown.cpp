@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -74,7 +75,14 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent)
     Q_UNUSED(accessibleInstalled);
 
     // Editable through its own line edit, without making the list window.
-    setLineEdit(new QLineEdit(this));
+    // The list gives a line edit without a completer one over its items; as
+    // nothing here completes, the line edit starts with an empty one (no
+    // model to follow) and the list then drops it.
+    auto *edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
 }
 
 void DropDown::showPopup()

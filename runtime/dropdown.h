@@ -4,7 +4,8 @@
 
 namespace tarivo {
 
-// An editable drop-down.
+// An editable drop-down. What the user types stays exactly as typed: no
+// completion from the list, no new list items, no case folding.
 //
 // Its list window is made the first time it opens: QComboBox::setEditable()
 // builds it at once, and lists nobody has opened yet would hold up a window's
