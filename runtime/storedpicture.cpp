@@ -70,15 +70,15 @@ QImage pamInPlace(const uchar *data, qint64 size)
     int height = 0;
     bool rgbaTuples = false;
     bool byteChannels = false;
-    while (at < size) {
+    bool headerEnded = false;
+    while (!headerEnded && at < size) {
         const qint64 end = all.indexOf('\n', at);
         if (end < 0)
             return {};
         const QByteArrayView line = all.sliced(at, end - at).trimmed();
         at = end + 1;
-        if (line == "ENDHDR")
-            break;
-        if (line.isEmpty() || line.startsWith('#'))
+        headerEnded = line == "ENDHDR";
+        if (headerEnded || line.isEmpty() || line.startsWith('#'))
             continue;
         const qsizetype space = line.indexOf(' ');
         if (space < 0)
@@ -99,7 +99,7 @@ QImage pamInPlace(const uchar *data, qint64 size)
             rgbaTuples = value == "RGB_ALPHA";
     }
     const qint64 bytesPerLine = qint64(width) * 4;
-    if (!rgbaTuples || !byteChannels || width <= 0 || height <= 0 || width > 65535 || height > 65535
+    if (!headerEnded || !rgbaTuples || !byteChannels || width <= 0 || height <= 0 || width > 65535 || height > 65535
         || size - at < bytesPerLine * height)
         return {};
     return pixelsInPlace(data + at, width, height, bytesPerLine, QImage::Format_RGBA8888);
