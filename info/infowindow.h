@@ -11,6 +11,10 @@
 
 namespace tarivo {
 
+// The texts' colours over the information windows' blue backgrounds.
+constexpr QRgb infoTextWhite = qRgb(255, 255, 255);
+constexpr QRgb infoTextGreen = qRgb(128, 255, 128);
+
 // Task-bar windows have minimize and close boxes; tool windows stay off the
 // task bar and have a close box only. Both can be resized.
 enum class WindowFrame { TaskBar, Tool };

@@ -6,21 +6,19 @@ namespace tarivo {
 
 namespace {
 
-constexpr QRgb lightGreen = qRgb(128, 255, 128);
-constexpr QRgb white = qRgb(255, 255, 255);
 
 // The doubled and tripled blanks are part of the wording.
 constexpr InfoLabelRow labels[] = {
-    {u"Label1", 360, 480, 4815, 855, Face::CenturyGothic, 17.25, true, lightGreen, Qt::AlignLeft,
+    {u"Label1", 360, 480, 4815, 855, Face::CenturyGothic, 17.25, true, infoTextGreen, Qt::AlignLeft,
      u"Tarivo  Verzija    2.09  oktobar  2008."},
-    {u"Label2(0)", 240, 1440, 7215, 2415, Face::CenturyGothic, 11.25, true, white, Qt::AlignHCenter,
+    {u"Label2(0)", 240, 1440, 7215, 2415, Face::CenturyGothic, 11.25, true, infoTextWhite, Qt::AlignHCenter,
      u"Ovo je program za obračun utroška električne energije. Potrebno je da unesete staro stanje sa "
      u"brojila tako što unosite Veću tarifu u rubriku VT, a zatim i Manju tarifu u rubriku  MT. Takođe "
      u"je potrebno i uneti dan, mesec kao i godinu očitavanja.   Isto tako treba uneti podatke i za "
      u"Novo stanje brojila.   Zatim kliknite na komandu OBRAČUNAJ, i program će vam izvršiti proračun "
      u"ukupne potrošnje električne energije za zadati broj kW/h i zadati broj dana za koji se vrši "
      u"obračun ukupne potrošnje."},
-    {u"Label2(1)", 360, 3720, 7215, 615, Face::CenturyGothic, 11.25, true, white, Qt::AlignHCenter,
+    {u"Label2(1)", 360, 3720, 7215, 615, Face::CenturyGothic, 11.25, true, infoTextWhite, Qt::AlignHCenter,
      u"Obratiti pažnju na to da li je stanje na brojilu sa decimalom ili ne. Broj iza decimale (iza "
      u"zareza označen je) ne upisujemo u stanje."},
 };

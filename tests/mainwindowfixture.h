@@ -43,6 +43,7 @@ public:
 };
 
 using TypedFields = QList<QPair<QString, QString>>; // field, text, in typing order
+using Texts = QHash<QString, QString>;              // control, its text
 
 // The household's worked example: both registers read from zero over January 2008.
 inline TypedFields workedExampleInput()
@@ -157,9 +158,17 @@ public:
 
     void calculate() const { click(u"Command1"_qs); }
 
-    QHash<QString, QString> texts(const QStringList &names) const
+    // Types the worked example, calculates, and returns the bill it shows.
+    Texts calculateWorkedExample()
     {
-        QHash<QString, QString> result;
+        fill(workedExampleInput());
+        calculate();
+        return texts(filledCells());
+    }
+
+    Texts texts(const QStringList &names) const
+    {
+        Texts result;
         for (const QString &name : names)
             result.insert(name, text(name));
         return result;

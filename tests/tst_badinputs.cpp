@@ -60,12 +60,15 @@ struct Window {
     MainWindow window;
 };
 
-// A complete bill over January 2008 that the rows then try to spoil.
-const FieldTexts goodBill{{u"txtVT1"_qs, u"0"_qs},    {u"txtVT2"_qs, u"1500"_qs}, {u"txtMT1"_qs, u"0"_qs},
-                          {u"txtMT2"_qs, u"500"_qs},  {u"Text1"_qs, u"2008"_qs},  {u"Text2"_qs, u"2008"_qs},
-                          {u"Combo1"_qs, u"01"_qs},   {u"Combo2"_qs, u"jan"_qs},  {u"Combo3"_qs, u"31"_qs},
-                          {u"Combo4"_qs, u"jan"_qs},  {u"Combo5"_qs, u"monofazno"_qs},
-                          {u"Combo6"_qs, u"bez limitatora"_qs}};
+// The worked example, a complete bill over January 2008, that the rows then
+// try to spoil.
+FieldTexts goodBill()
+{
+    FieldTexts form;
+    for (const auto &[name, text] : workedExampleInput())
+        form.insert(name, text);
+    return form;
+}
 
 } // namespace
 
@@ -253,7 +256,7 @@ private Q_SLOTS:
         QFETCH(FieldTexts, cells);
 
         Window w(locale);
-        w.type(goodBill);
+        w.type(goodBill());
         w.calculate();
         QCOMPARE(w.notifier.texts, QStringList());
         QCOMPARE(w.notifier.beeps, 1);
@@ -291,7 +294,7 @@ private Q_SLOTS:
         QFETCH(QString, vtConsumption);
 
         Window w(serbian);
-        w.type(goodBill);
+        w.type(goodBill());
         w.type({{u"txtVT1"_qs, u"98500"_qs}, {u"txtVT2"_qs, u"1200"_qs}});
         w.calculate();
         auto *dialog = qobject_cast<DigitCountDialog *>(w.window.sideWindow(u"Form4"_qs));

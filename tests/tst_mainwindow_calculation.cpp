@@ -29,8 +29,6 @@ Q_DECLARE_METATYPE(tarivo::testing::TypedFields)
 
 namespace {
 
-using Texts = QHash<QString, QString>;
-
 QString msg(const char *text) { return QString::fromUtf8(text); }
 
 const QString today = u"13.12.26."_s; // 13 Dec 2026 in the Serbian short form
@@ -330,9 +328,7 @@ void TestMainWindowCalculation::failedCheckKeepsPreviousBill()
 void TestMainWindowCalculation::rolloverThroughDialog()
 {
     WindowFixture f;
-    f.fill(workedExampleInput());
-    f.calculate();
-    const Texts bill = f.texts(filledCells());
+    const Texts bill = f.calculateWorkedExample();
 
     f.type(u"txtVT1"_s, u"98500"_s);
     f.type(u"txtVT2"_s, u"1200"_s);
@@ -505,9 +501,7 @@ void TestMainWindowCalculation::dialogLeftOrDismissed()
 void TestMainWindowCalculation::readingBeyondRange()
 {
     WindowFixture f;
-    f.fill(workedExampleInput());
-    f.calculate();
-    const Texts bill = f.texts(filledCells());
+    const Texts bill = f.calculateWorkedExample();
 
     f.type(u"txtVT2"_s, u"2147483648"_s);
     f.calculate();
@@ -524,9 +518,7 @@ void TestMainWindowCalculation::readingBeyondRange()
 void TestMainWindowCalculation::consumptionTooLargeAfterStoppedRollover()
 {
     WindowFixture f;
-    f.fill(workedExampleInput());
-    f.calculate();
-    const Texts bill = f.texts(filledCells());
+    const Texts bill = f.calculateWorkedExample();
 
     f.fill({{u"txtVT1"_s, u"98500"_s}, {u"txtVT2"_s, u"1200"_s}, {u"Combo3"_s, u"32"_s}});
     f.calculate();

@@ -18,7 +18,6 @@ using namespace tarivo::testing;
 
 namespace {
 
-using Texts = QHash<QString, QString>;
 
 const QStringList sideForms{u"Form1"_s, u"Form2"_s, u"Form6"_s, u"Form7"_s, u"Form8"_s};
 const QStringList decorations{u"Picture1"_s, u"Picture2"_s, u"Picture3"_s, u"Image1"_s};
@@ -179,9 +178,7 @@ void TestMainWindowCommands::sideWindows()
 void TestMainWindowCommands::markerClickCalculatesNothing()
 {
     WindowFixture f;
-    f.fill(workedExampleInput());
-    f.calculate();
-    const Texts bill = f.texts(filledCells());
+    const Texts bill = f.calculateWorkedExample();
     performAll(f, {u"click:Command3"_s, u"menu:mnuUputstvoItem"_s, u"menu:mnuŠtednjaItem"_s});
     f.type(u"txtVT2"_s, u"1600"_s);
     QSignalSpy clicked(qobject_cast<QAbstractButton *>(f.control(u"Command1"_s)), &QAbstractButton::clicked);
