@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -64,6 +66,16 @@ QAccessibleInterface *dropDownAccessible(const QString &className, QObject *obje
     return nullptr;
 }
 
+// One empty completer, with no model to follow, shared by every drop-down:
+// each would otherwise build a completion model of its own only to drop it.
+QCompleter *handOverCompleter()
+{
+    static QPointer<QCompleter> standIn;
+    if (!standIn)
+        standIn = new QCompleter(QCoreApplication::instance());
+    return standIn;
+}
+
 } // namespace
 
 DropDown::DropDown(QWidget *parent) : QComboBox(parent)
@@ -76,10 +88,10 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent)
 
     // Editable through its own line edit, without making the list window.
     // The list gives a line edit without a completer one over its items; as
-    // nothing here completes, the line edit starts with an empty one (no
-    // model to follow) and the list then drops it.
+    // nothing here completes, the line edit holds the empty stand-in while
+    // it is handed over, and the list then takes it away again.
     auto *edit = new QLineEdit(this);
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(handOverCompleter());
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

@@ -1,25 +1,49 @@
 #include "uifont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
 
 namespace tarivo {
 
+namespace {
+
+// The first family of the list that is installed, alone; the whole list if
+// none is. Given a list, the toolkit asks the system for the fallback fonts
+// of every face it opens before it draws a glyph, although the installed
+// family has every letter these windows show.
+QStringList installedFamilyOf(const QStringList &preferred)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : preferred) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    }
+    return preferred;
+}
+
+} // namespace
+
 QFont uiFont(Face face, double points, bool bold)
 {
+    // TeX Gyre Adventor is URW Gothic with tighter line spacing, close to
+    // Century Gothic's, so wrapped paragraphs fit their boxes.
+    static const QStringList gothicFamilies = installedFamilyOf(
+        {QStringLiteral("TeX Gyre Adventor"), QStringLiteral("URW Gothic"), QStringLiteral("Century Gothic"),
+         QStringLiteral("Liberation Sans")});
+    static const QStringList sansFamilies =
+        installedFamilyOf({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+
     QFont font;
     switch (face) {
     case Face::CenturyGothic:
-        // TeX Gyre Adventor is URW Gothic with tighter line spacing, close
-        // to Century Gothic's, so wrapped paragraphs fit their boxes.
-        font.setFamilies({QStringLiteral("TeX Gyre Adventor"), QStringLiteral("URW Gothic"),
-                          QStringLiteral("Century Gothic"), QStringLiteral("Liberation Sans")});
+        font.setFamilies(gothicFamilies);
         break;
     case Face::MsSansSerif:
     case Face::Arial:
     case Face::Tahoma:
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        font.setFamilies(sansFamilies);
         break;
     }
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,8 +330,12 @@ void TestForm3Layout::looks()
     QFETCH(int, alignment);
 
     QWidget *widget = control(name);
-    if (pixelSize > 0)
+    if (pixelSize > 0) {
         QCOMPARE(widget->font().pixelSize(), pixelSize);
+        // One family asked for by name, and the one that draws the text.
+        QCOMPARE(widget->font().families(), QStringList{u"Liberation Sans"_s});
+        QCOMPARE(QFontInfo(widget->font()).family(), u"Liberation Sans"_s);
+    }
     QCOMPARE(widget->palette().color(QPalette::WindowText),
              ink.isValid() ? ink : QApplication::palette().color(QPalette::WindowText));
     auto *label = qobject_cast<QLabel *>(widget);

@@ -3,6 +3,7 @@
 #include "lazywindow.h"
 #include "uifont.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -161,6 +162,12 @@ void TestInfoWindows::labels()
     QVERIFY(l);
     QCOMPARE(l->geometry(), geometry);
     QCOMPARE(l->font(), uiFont(face, points, bold));
+    // Asked for by name, one family, and drawn in it: a list of families
+    // makes the toolkit look up the system's fallback fonts for every face.
+    const QString family = face == Face::CenturyGothic ? QStringLiteral("TeX Gyre Adventor")
+                                                       : QStringLiteral("Liberation Sans");
+    QCOMPARE(l->font().families(), QStringList{family});
+    QCOMPARE(QFontInfo(l->font()).family(), family);
     QCOMPARE(l->palette().color(QPalette::WindowText), colour);
     QVERIFY2(!l->autoFillBackground(), "labels are transparent over the picture");
     QVERIFY(l->wordWrap());
