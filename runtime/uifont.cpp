@@ -15,7 +15,10 @@ namespace {
 // family has every letter these windows show.
 QStringList installedFamilyOf(const QStringList &preferred)
 {
-    const QStringList installed = QFontDatabase::families();
+    QStringList installed;
+    // A family that more than one foundry makes is listed as "Family [Foundry]".
+    for (const QString &listed : QFontDatabase::families())
+        installed << listed.section(QStringLiteral(" ["), 0, 0);
     for (const QString &family : preferred) {
         if (installed.contains(family, Qt::CaseInsensitive))
             return {family};
