@@ -1,4 +1,6 @@
+#include "deferredicon.h"
 #include "mainwindow.h"
+#include "programstyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,8 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -74,6 +78,7 @@ private slots:
     void stacking();
     void pointerReachesItsControlOnly();
     void resizingMovesNothing();
+    void menuOverflowIconIsReadWhenShown();
 
 private:
     QWidget *control(const QString &name) const
@@ -577,6 +582,47 @@ void TestForm3Layout::resizingMovesNothing()
     // Beyond the background picture the window shows the button face.
     const QImage image = surface->grab().toImage();
     QCOMPARE(image.pixelColor(1000, 750), surface->palette().color(QPalette::Button));
+}
+
+void TestForm3Layout::menuOverflowIconIsReadWhenShown()
+{
+    // A deferred icon makes its pictures once, on the first look at them by
+    // any copy, and not when it is handed over or asked whether it is empty.
+    int loads = 0;
+    const QIcon deferred = tarivo::deferredIcon([&loads] {
+        ++loads;
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        return QIcon(red);
+    });
+    const QIcon copy = deferred;
+    QVERIFY(!deferred.isNull());
+    QCOMPARE(loads, 0);
+    QCOMPARE(copy.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(deferred.availableSizes(), QList<QSize>{QSize(16, 16)});
+    QImage painted(16, 16, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    deferred.paint(&painter, painted.rect());
+    painter.end();
+    QCOMPARE(painted.pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(loads, 1);
+
+    // The program's menu bar button for menus that do not fit shows the
+    // pictures Qt's own style gives it.
+    const std::unique_ptr<QStyle> style(tarivo::makeProgramStyle());
+    const QIcon overflow = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QList<QImage> pictures;
+    QList<QSize> sizes;
+    for (int size : {8, 16, 32}) {
+        const QImage picture(u":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png"_s.arg(size));
+        QVERIFY(!picture.isNull());
+        pictures << picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        sizes << picture.size();
+    }
+    QCOMPARE(overflow.availableSizes(), sizes);
+    for (const QImage &picture : pictures)
+        QCOMPARE(overflow.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), picture);
 }
 
 QTEST_MAIN(TestForm3Layout)
