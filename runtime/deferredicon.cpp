@@ -2,7 +2,6 @@
 
 #include <QIconEngine>
 
-#include <memory>
 #include <optional>
 
 namespace tarivo {
@@ -11,10 +10,7 @@ namespace {
 
 class DeferredIconEngine final : public QIconEngine {
 public:
-    explicit DeferredIconEngine(std::function<QIcon()> load)
-        : m_state(std::make_shared<State>(State{std::move(load), std::nullopt}))
-    {
-    }
+    explicit DeferredIconEngine(std::function<QIcon()> load) : m_load(std::move(load)) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -43,23 +39,18 @@ public:
 
     QString key() const override { return QStringLiteral("tarivo.deferred"); }
 
-    // Copies of the icon share the pictures, made once for all of them.
     QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
 
 private:
-    struct State {
-        std::function<QIcon()> load;
-        std::optional<QIcon> icon;
-    };
-
     const QIcon &icon()
     {
-        if (!m_state->icon)
-            m_state->icon = m_state->load();
-        return *m_state->icon;
+        if (!m_icon)
+            m_icon = m_load();
+        return *m_icon;
     }
 
-    std::shared_ptr<State> m_state;
+    std::function<QIcon()> m_load;
+    std::optional<QIcon> m_icon;
 };
 
 } // namespace
