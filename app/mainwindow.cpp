@@ -5,7 +5,7 @@
 #include "form3accessibility.h"
 #include "form3layout.h"
 #include "infowindows.h"
-#include "printsetup.h"
+#include "modulebillprinter.h"
 #include "usernotifier.h"
 #include "form3menus.h"
 #include "picturesurface.h"
@@ -52,9 +52,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
         m_desktopNotifier = std::make_unique<DesktopNotifier>(this);
         m_services.notifier = m_desktopNotifier.get();
     }
-    if (!m_services.printSetup) {
-        m_dialogPrintSetup = std::make_unique<DialogPrintSetup>();
-        m_services.printSetup = m_dialogPrintSetup.get();
+    if (!m_services.billPrinter) {
+        m_modulePrinter = std::make_unique<ModuleBillPrinter>(printingModulePath(), *m_services.notifier);
+        m_services.billPrinter = m_modulePrinter.get();
     }
 
     setObjectName(u"Form3"_s);

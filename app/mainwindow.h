@@ -17,7 +17,7 @@ namespace tarivo {
 class BillWindow;
 struct CalculationResult;
 class DesktopNotifier;
-class DialogPrintSetup;
+class ModuleBillPrinter;
 class DigitCountDialog;
 
 // The program's main window "Form3": the input fields, the priced result
@@ -69,9 +69,9 @@ private:
     DigitCountDialog *makeDigitCountDialog(bool vt);
     BillWindow *makeBillWindow();
 
-    MainWindowServices m_services; // notifier and printSetup always set
+    MainWindowServices m_services; // notifier and billPrinter always set
     std::unique_ptr<DesktopNotifier> m_desktopNotifier;
-    std::unique_ptr<DialogPrintSetup> m_dialogPrintSetup;
+    std::unique_ptr<ModuleBillPrinter> m_modulePrinter;
     QWidget *m_surface;
     QTimer *m_exitTimer;
 

@@ -94,7 +94,7 @@ DigitCountDialog *MainWindow::makeDigitCountDialog(bool vt)
 
 BillWindow *MainWindow::makeBillWindow()
 {
-    return new BillWindow([this](const QString &name) { return fieldText(name); }, *m_services.printSetup);
+    return new BillWindow([this](const QString &name) { return fieldText(name); }, *m_services.billPrinter);
 }
 
 void MainWindow::openBill()

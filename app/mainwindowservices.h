@@ -8,7 +8,7 @@
 
 namespace tarivo {
 
-class PrintSetup;
+class BillPrinter;
 class UserNotifier;
 
 // What the main window needs from the world outside its own widgets. The
@@ -17,7 +17,7 @@ class UserNotifier;
 struct MainWindowServices {
     NumberLocale locale = NumberLocale::from(QLocale::system());
     UserNotifier *notifier = nullptr;     // null: the desktop's warning box and beep
-    PrintSetup *printSetup = nullptr;     // null: the system's printer dialog
+    BillPrinter *billPrinter = nullptr;   // null: the printing module, with the system's printer dialog
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     std::function<void()> endProgram;     // empty: quit the application
 };

@@ -1,5 +1,7 @@
 #include "billprinting.h"
 
+#include "printsetup.h"
+
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -51,6 +53,14 @@ void printClientArea(QWidget &window, QPrinter &printer)
         painter.drawPicture(0, 0, image);
     }
     painter.end();
+}
+
+void SetupBillPrinter::print(QWidget &window)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_setup.choose(printer, &window))
+        return;
+    printClientArea(window, printer);
 }
 
 } // namespace tarivo

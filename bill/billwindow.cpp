@@ -4,17 +4,15 @@
 
 #include "billaccessibility.h"
 #include "billlayout.h"
-#include "billprinting.h"
+#include "billprinter.h"
 #include "consumptiontotal.h"
 #include "controls.h"
-#include "printsetup.h"
 #include "uifont.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPrinter>
 #include <QTimer>
 
 namespace tarivo {
@@ -52,11 +50,11 @@ constexpr int printPictureDelayMs = 700;
 
 } // namespace
 
-BillWindow::BillWindow(const MainWindowText &form3Text, PrintSetup &printSetup, QWidget *parent)
+BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QWidget *parent)
     // A tool window: a title bar with only the close box, and no task-bar entry.
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
-    , m_printSetup(printSetup)
+    , m_printer(printer)
 {
     setObjectName(QStringLiteral("Form6"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -128,10 +126,7 @@ void BillWindow::printOnRequest()
     m_printPicture->hide();
     m_appearanceTimer->stop();
 
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_printSetup.choose(printer, this))
-        return;
-    printClientArea(*this, printer);
+    m_printer.print(*this);
 }
 
 } // namespace tarivo

@@ -10,7 +10,7 @@ class QTimer;
 
 namespace tarivo {
 
-class PrintSetup;
+class BillPrinter;
 
 // The printable bill, "Form6". It keeps no figures of its own: when it is
 // created it copies the main window's figures as texts and adds up the total
@@ -27,8 +27,8 @@ public:
     // "Combo1", "txtVT1"). Read only while the bill loads.
     using MainWindowText = std::function<QString(const QString &form3ControlName)>;
 
-    // `printSetup` must outlive the window.
-    BillWindow(const MainWindowText &form3Text, PrintSetup &printSetup, QWidget *parent = nullptr);
+    // `printer` must outlive the window.
+    BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -37,7 +37,7 @@ private:
     void load(const MainWindowText &form3Text);
     void printOnRequest();
 
-    PrintSetup &m_printSetup;
+    BillPrinter &m_printer;
     QLabel *m_printPicture = nullptr;
     QTimer *m_appearanceTimer = nullptr;
 };

@@ -3,7 +3,9 @@
 # user's machine would get: the control fields, the files and their places,
 # and that the menu entry and the AppStream data pass their validators.
 #
-#   test-package.sh <build dir> <application id> <version>
+#   test-package.sh <build dir> <application id> <version> <printing module>
+#
+# The printing module's path is relative to the installation prefix.
 #
 # Needs dpkg-dev (dpkg-shlibdeps), desktop-file-utils and appstream.
 set -eu
@@ -11,6 +13,7 @@ set -eu
 build="$1"
 app="$2"
 version="$3"
+module="$4"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -70,6 +73,7 @@ done
 # Files and their places.
 listing=$(dpkg-deb -c "$deb" | awk '{ print $1, $NF }')
 expected="./usr/bin/tarivo
+./usr/$module
 ./usr/share/applications/$app.desktop
 ./usr/share/metainfo/$app.metainfo.xml
 ./usr/share/icons/hicolor/16x16/apps/$app.png
@@ -102,8 +106,18 @@ for size in 16 24 32 48; do
     check "the ${size}x${size} icon is $size pixels square" test "$dimensions" = "${size}x${size}"
 done
 check "the scalable icon is an SVG drawing" grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
-check "the installed program carries no debug information" \
-    sh -c "! readelf -S '$root/usr/bin/tarivo' | grep -q '\.debug_info'"
+for binary in bin/tarivo "$module"; do
+    check "the installed $binary carries no debug information" \
+        sh -c "! readelf -S '$root/usr/$binary' | grep -q '\.debug_info'"
+done
+# Printing comes with its module, loaded when the user prints; the program
+# itself starts without the printing library.
+check "the program does not link the printing library" \
+    sh -c "! readelf -d '$root/usr/bin/tarivo' | grep -q 'NEEDED.*libQt6PrintSupport'"
+check "the printing module links the printing library" \
+    sh -c "readelf -d '$root/usr/$module' | grep -q 'NEEDED.*libQt6PrintSupport'"
+check "the printing module offers its factory" \
+    sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' tarivo_create_bill_printer_v1\$'"
 
 echo "package test: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

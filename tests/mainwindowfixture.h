@@ -6,7 +6,7 @@
 // widgets, as the household would type and click.
 
 #include "mainwindow.h"
-#include "printsetup.h"
+#include "billprinter.h"
 #include "usernotifier.h"
 
 #include <QAbstractButton>
@@ -37,9 +37,11 @@ public:
     int beeps = 0;
 };
 
-class CancellingPrintSetup final : public PrintSetup {
+// A printer whose user always cancels: nothing is printed.
+class CancellingPrinter final : public BillPrinter {
 public:
-    bool choose(QPrinter &, QWidget *) override { return false; }
+    void print(QWidget &) override { ++requests; }
+    int requests = 0;
 };
 
 using TypedFields = QList<QPair<QString, QString>>; // field, text, in typing order
@@ -83,7 +85,7 @@ public:
     explicit WindowFixture(const NumberLocale &locale = NumberLocale::serbianLatin(),
                            Warnings warnings = Warnings::Recorded)
     {
-        MainWindowServices services{locale, warnings == Warnings::Recorded ? &notifier : nullptr, &printSetup,
+        MainWindowServices services{locale, warnings == Warnings::Recorded ? &notifier : nullptr, &printer,
                                     [] { return QDate(2026, 12, 13); }, [this] { ++endRequests; }};
         window = std::make_unique<MainWindow>(std::move(services));
         window->show();
@@ -182,7 +184,7 @@ public:
 
     // Declared before the window, which holds pointers to them.
     RecordingNotifier notifier;
-    CancellingPrintSetup printSetup;
+    CancellingPrinter printer;
     int endRequests = 0;
     std::unique_ptr<MainWindow> window;
 };

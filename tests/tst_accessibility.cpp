@@ -235,8 +235,8 @@ void TstAccessibility::billCellReadsItsFigureFirst()
     QFETCH(QString, description);
 
     const auto cells = calculatedCells();
-    CancellingPrintSetup printSetup;
-    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printSetup);
+    CancellingPrinter printer;
+    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printer);
     QWidget *widget = child(&bill, cell);
     QCOMPARE(spoken(widget, QAccessible::Name), cells.value(source));
     QCOMPARE(spoken(widget, QAccessible::Description), description);
@@ -245,8 +245,8 @@ void TstAccessibility::billCellReadsItsFigureFirst()
 void TstAccessibility::billTitleAndPrintCommandAreWords()
 {
     const auto cells = calculatedCells();
-    CancellingPrintSetup printSetup;
-    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printSetup);
+    CancellingPrinter printer;
+    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printer);
 
     QCOMPARE(spoken(&bill, QAccessible::Name), u"Račun"_qs);
     QCOMPARE(spoken(child(&bill, u"Label1"_qs), QAccessible::Name), u"Račun za utrošak električne energije"_qs);

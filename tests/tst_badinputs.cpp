@@ -10,7 +10,6 @@
 #include "mainwindow.h"
 #include "mainwindowfixture.h"
 #include "messages.h"
-#include "printsetup.h"
 #include "textnumbers.h"
 #include "usernotifier.h"
 
@@ -38,7 +37,7 @@ const QString tenThousandZerosThen7 = QString(9999, u'0') + u'7';
 // The real main window with its warnings recorded instead of shown.
 struct Window {
     explicit Window(const NumberLocale &locale)
-        : window(MainWindowServices{locale, &notifier, &printSetup, [] { return today; }, [] {}})
+        : window(MainWindowServices{locale, &notifier, &printer, [] { return today; }, [] {}})
     {
     }
     void type(const FieldTexts &fields)
@@ -56,7 +55,7 @@ struct Window {
     }
 
     RecordingNotifier notifier;
-    CancellingPrintSetup printSetup;
+    CancellingPrinter printer;
     MainWindow window;
 };
 

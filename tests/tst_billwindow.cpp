@@ -47,9 +47,9 @@ MainWindowCells calculatedBill()
     };
 }
 
-// Answers the printer question without a dialog, and notes what the bill
-// looked like at the moment it asked.
-class FakePrintSetup final : public PrintSetup {
+// Prints the way the program does, with the printer question answered
+// without a dialog; notes what the bill looked like at the moment it asked.
+class FakePrintSetup final : public PrintSetup, public BillPrinter {
 public:
     QString outputFile;
     int copies = 1;
@@ -68,6 +68,8 @@ public:
         printer.setCopyCount(copies);
         return confirm;
     }
+
+    void print(QWidget &window) override { SetupBillPrinter(*this).print(window); }
 };
 
 QString labelText(const QWidget &bill, const QString &name)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "billprinter.h"
+
+#include <QString>
+
+#include <memory>
+
+// The function the printing module exports. Its name carries the version of
+// the BillPrinter interface, so that a module built against another one is
+// refused instead of called.
+#define TARIVO_BILL_PRINTER_FACTORY tarivo_create_bill_printer_v1
+
+namespace tarivo {
+
+class UserNotifier;
+
+// The installed printing module, found beside the program the way it is
+// installed (and the way the build tree lays it out).
+QString printingModulePath();
+
+// The program's printer: the printing module, loaded at the first print and
+// kept for the rest of the run. When it cannot be loaded the user is told so
+// and nothing is printed; the next print tries again.
+class ModuleBillPrinter final : public BillPrinter {
+public:
+    // `notifier` must outlive the printer.
+    ModuleBillPrinter(QString modulePath, UserNotifier &notifier);
+    ~ModuleBillPrinter() override;
+
+    void print(QWidget &window) override;
+
+    // Loads the module unless it is loaded already; false (the user told
+    // why) when it cannot be.
+    bool ensureLoaded();
+
+private:
+    QString m_modulePath;
+    UserNotifier &m_notifier;
+    std::unique_ptr<BillPrinter> m_loaded;
+};
+
+} // namespace tarivo

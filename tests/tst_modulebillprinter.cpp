@@ -1,0 +1,114 @@
+// The program's printer: the printing module is loaded at the first print,
+// not at start, and a module that cannot be loaded is reported, not fatal.
+#include "modulebillprinter.h"
+#include "usernotifier.h"
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+using namespace tarivo;
+
+namespace {
+
+class RecordingNotifier final : public UserNotifier {
+public:
+    void warn(const QString &text, WarningIcon icon) override
+    {
+        texts << text;
+        icons << icon;
+    }
+    void beep() override {}
+
+    QStringList texts;
+    QList<WarningIcon> icons;
+};
+
+bool printingLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("libQt6PrintSupport");
+}
+
+const QString builtModule = QStringLiteral(TARIVO_BUILT_PRINTING_MODULE);
+const QString refusal = QStringLiteral("Štampanje nije moguće: modul za štampu se ne može učitati.\n");
+
+} // namespace
+
+class TstModuleBillPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void moduleIsFoundBesideTheProgram();
+    void printingLibraryLoadsWithTheModuleOnly();
+    void unloadableModuleIsReported_data();
+    void unloadableModuleIsReported();
+};
+
+void TstModuleBillPrinter::moduleIsFoundBesideTheProgram()
+{
+    // The tests sit in a folder beside the program's, so the program's
+    // relative path leads them to the same module.
+    QCOMPARE(printingModulePath(), QFileInfo(builtModule).absoluteFilePath());
+}
+
+void TstModuleBillPrinter::printingLibraryLoadsWithTheModuleOnly()
+{
+    QWidget window;
+    RecordingNotifier notifier;
+    ModuleBillPrinter printer(builtModule, notifier);
+    QVERIFY(!printingLibraryLoaded());
+
+    QVERIFY(printer.ensureLoaded());
+    QVERIFY(printingLibraryLoaded());
+    QVERIFY(printer.ensureLoaded());
+    QCOMPARE(notifier.texts, QStringList());
+}
+
+void TstModuleBillPrinter::unloadableModuleIsReported_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("because");
+
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/libtarivo_printing.so") << QStringLiteral("nonexistent");
+    QTest::newRow("not a library") << QStringLiteral("TEMP/libtarivo_printing.so") << QStringLiteral("TEMP");
+    // A real library without the factory: a module of another version.
+    QTest::newRow("no factory") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_qs
+                                << QStringLiteral("tarivo_create_bill_printer_v1");
+    QTest::newRow("relative path") << QStringLiteral("lib/tarivo/libtarivo_printing.so")
+                                   << QStringLiteral("nije puna putanja");
+}
+
+void TstModuleBillPrinter::unloadableModuleIsReported()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, because);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    if (path.startsWith(u"TEMP/")) {
+        path.replace(u"TEMP"_qs, temp.path());
+        because = temp.path();
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a library\n");
+    }
+
+    QWidget window;
+    RecordingNotifier notifier;
+    ModuleBillPrinter printer(path, notifier);
+    QVERIFY(!printer.ensureLoaded());
+    QCOMPARE(notifier.texts.size(), 1);
+    QVERIFY2(notifier.texts[0].startsWith(refusal), qPrintable(notifier.texts[0]));
+    QVERIFY2(notifier.texts[0].contains(because), qPrintable(notifier.texts[0]));
+    QCOMPARE(notifier.icons, QList<WarningIcon>{WarningIcon::Stop});
+
+    // Printing does nothing then, and says so again each time it is asked.
+    printer.print(window);
+    QCOMPARE(notifier.texts.size(), 2);
+}
+
+QTEST_MAIN(TstModuleBillPrinter)
+#include "tst_modulebillprinter.moc"
