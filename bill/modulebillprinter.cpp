@@ -10,9 +10,7 @@ namespace tarivo {
 
 namespace {
 
-#define TARIVO_STRINGIFY_(name) #name
-#define TARIVO_STRINGIFY(name) TARIVO_STRINGIFY_(name)
-constexpr char factoryName[] = TARIVO_STRINGIFY(TARIVO_BILL_PRINTER_FACTORY);
+constexpr char factoryName[] = QT_STRINGIFY(TARIVO_BILL_PRINTER_FACTORY);
 
 } // namespace
 
