@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -79,6 +80,7 @@ private slots:
     void pointerReachesItsControlOnly();
     void resizingMovesNothing();
     void menuOverflowIconIsReadWhenShown();
+    void printingLibraryWaitsForThePrint();
 
 private:
     QWidget *control(const QString &name) const
@@ -623,6 +625,16 @@ void TestForm3Layout::menuOverflowIconIsReadWhenShown()
     QCOMPARE(overflow.availableSizes(), sizes);
     for (const QImage &picture : pictures)
         QCOMPARE(overflow.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), picture);
+}
+
+void TestForm3Layout::printingLibraryWaitsForThePrint()
+{
+    // The printer dialog and the printing come with their own module, loaded
+    // when a bill is first printed: the window, built and shown, needs
+    // neither, and neither does anything this test links.
+    QFile maps(u"/proc/self/maps"_s);
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("libQt6PrintSupport"));
 }
 
 QTEST_MAIN(TestForm3Layout)
