@@ -15,7 +15,7 @@ app="$2"
 version="$3"
 module="$4"
 
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf strings; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "FAIL: $tool is missing (Debian packages: dpkg-dev, desktop-file-utils, appstream, binutils)"
         exit 1
@@ -116,6 +116,8 @@ check "the program does not link the printing library" \
     sh -c "! readelf -d '$root/usr/bin/tarivo' | grep -q 'NEEDED.*libQt6PrintSupport'"
 check "the printing module links the printing library" \
     sh -c "readelf -d '$root/usr/$module' | grep -q 'NEEDED.*libQt6PrintSupport'"
+check "the program looks for the printing module where the package puts it" \
+    sh -c "strings -el '$root/usr/bin/tarivo' | grep -qxF '../$module'"
 check "the printing module offers its factory" \
     sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' tarivo_create_bill_printer_v1\$'"
 
