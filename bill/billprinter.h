@@ -2,6 +2,11 @@
 
 class QWidget;
 
+// The function the printing module exports, returning a new BillPrinter. Its
+// name carries the version of this interface, so that a module built against
+// another one is refused instead of called.
+#define TARIVO_BILL_PRINTER_FACTORY tarivo_create_bill_printer_v1
+
 namespace tarivo {
 
 // Prints the bill when the user asks for it: picks a printer, then prints the

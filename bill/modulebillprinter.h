@@ -6,11 +6,6 @@
 
 #include <memory>
 
-// The function the printing module exports. Its name carries the version of
-// the BillPrinter interface, so that a module built against another one is
-// refused instead of called.
-#define TARIVO_BILL_PRINTER_FACTORY tarivo_create_bill_printer_v1
-
 namespace tarivo {
 
 class UserNotifier;

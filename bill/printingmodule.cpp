@@ -2,8 +2,8 @@
 // toolkit's printing library they need. The program loads it only when the
 // user prints, so that starting the program neither loads nor binds that
 // library.
+#include "billprinter.h"
 #include "billprinting.h"
-#include "modulebillprinter.h"
 #include "printsetup.h"
 
 #include <QtGlobal>

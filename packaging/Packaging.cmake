@@ -8,7 +8,7 @@ set(_tarivo_pictures_dir "${CMAKE_BINARY_DIR}/resources/pictures/pictures")
 
 install(TARGETS tarivo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The printing module, where the program looks for it: see bill/.
-install(TARGETS tarivo_printing LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}/tarivo")
+install(TARGETS tarivo_printing LIBRARY DESTINATION "${TARIVO_PRINTING_MODULE_INSTALL_DIR}")
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/${TARIVO_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/${TARIVO_APP_ID}.metainfo.xml"
@@ -58,5 +58,5 @@ include(CPack)
 add_test(NAME package
          COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/test-package.sh"
                  "${CMAKE_BINARY_DIR}" "${TARIVO_APP_ID}" "${PROJECT_VERSION}"
-                 "${CMAKE_INSTALL_LIBDIR}/tarivo/$<TARGET_FILE_NAME:tarivo_printing>")
+                 "${TARIVO_PRINTING_MODULE_INSTALL_DIR}/$<TARGET_FILE_NAME:tarivo_printing>")
 set_tests_properties(package PROPERTIES LABELS package TIMEOUT 600)
