@@ -1,6 +1,7 @@
 #include "form3accessibility.h"
 
 #include "accessibletexts.h"
+#include "vatcaption.h"
 
 #include <QWidget>
 
@@ -53,7 +54,7 @@ const AccessibleText descriptions[] = {
     {u"Label24", u"", u"Naknada za merno mesto, din"},
     {u"Label37", u"", u"Obračunska snaga brojila, din"},
     {u"Label26", u"", u"Ukupno zaduženje bez PDV-a, din"},
-    {u"Label27", u"", u"PDV 18 %, din"},
+    {u"Label27", u"", vatAccessibleDescription.data()},
     {u"Label28", u"", u"Ukupno zaduženje sa PDV-om, din"},
 
     // The lines that appear with the first result.

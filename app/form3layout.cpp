@@ -4,7 +4,10 @@
 #include "dropdown.h"
 #include "storedpicture.h"
 #include "uifont.h"
+#include "vatcaption.h"
 #include "vocabulary.h"
+
+#include <tarivoversion.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,7 +79,7 @@ const LabelRow labelRows[] = {
     {u"Label32", 1440, 6720, 855, 375, u"", Face::MsSansSerif, 9.75, Ink::WindowText, Transparent, false, R, false},
     {u"Label33", 1440, 7200, 855, 375, u"", Face::MsSansSerif, 9.75, Ink::WindowText, Transparent, false, R, false},
 
-    {u"Label29(2)", 11400, 9120, 2295, 255, u"Tarivo 2.09", Face::Tahoma, 9, Ink::ButtonFace, Transparent, false, L, true},
+    {u"Label29(2)", 11400, 9120, 2295, 255, u"Tarivo " TARIVO_VERSION_TEXT, Face::Tahoma, 9, Ink::ButtonFace, Transparent, false, L, true},
     {u"Label29(0)", 10800, 9480, 3015, 255, u"Obračun struje za domaćinstva", Face::Tahoma, 9, Ink::ButtonFace, Transparent, false, L, true},
 };
 
@@ -120,12 +123,13 @@ struct TotalRow {
     const char16_t *cell;
     int cellTop;
 };
+constexpr auto vatCaption = withVatPercent(u"PDV  ", u" %");
 const TotalRow totalRows[] = {
     {u"Label25(1)", u"Utrošena električna energija:", 8040, 4800, 3375, u"Label36", 4680},
     {u"Label25(4)", u"Naknada za merno mesto:", 8040, 5400, 3375, u"Label24", 5280},
     {u"Label25(5)", u"Obračunska snaga brojila:", 8040, 6000, 3375, u"Label37", 5880},
     {u"Label25(6)", u"Ukupno zaduženje bez PDV-a:", 8040, 6600, 3735, u"Label26", 6480},
-    {u"Label25(7)", u"PDV  18 %", 8040, 7680, 3015, u"Label27", 7560},
+    {u"Label25(7)", vatCaption.data(), 8040, 7680, 3015, u"Label27", 7560},
     {u"Label25(2)", u"Ukupno zaduženje sa PDV-om:", 8040, 8280, 3735, u"Label28", 8160},
 };
 constexpr int TotalCellLeft = 11880, TotalCellWidth = 1815, TotalHeight = 375;

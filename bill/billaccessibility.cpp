@@ -1,6 +1,7 @@
 #include "billaccessibility.h"
 
 #include "accessibletexts.h"
+#include "vatcaption.h"
 
 #include <QWidget>
 
@@ -55,7 +56,7 @@ const AccessibleText descriptions[] = {
     {u"Label43", u"", u"Naknada za merno mesto, din"},
     {u"Label42(2)", u"", u"Obračunska snaga, din"},
     {u"Label44", u"", u"Osnovica za PDV, din"},
-    {u"Label45", u"", u"PDV 18 %, din"},
+    {u"Label45", u"", vatAccessibleDescription.data()},
     {u"Label46", u"", u"Zaduženje za obračun, ukupno zaduženje sa PDV-om, din"},
 };
 

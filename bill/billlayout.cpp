@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "uifont.h"
+#include "vatcaption.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -144,12 +145,13 @@ constexpr int totalsValueWidth = 1215;
 constexpr int totalsValueHeight = 210;
 constexpr int totalsUnitLeft = 8040;
 
+constexpr auto vatHeading = withVatPercent("PDV  ", " %:");
 const TotalsRow totalsRows[] = {
     {5400, "Label19(4)", "Utrošena električna energija:", "Label42(1)", 6735, "Label19(9)"},
     {5640, "Label19(5)", "Naknada za merno mesto:", "Label43", 6720, "Label19(10)"},
     {5880, "Label19(16)", "Obračunska snaga brujila:", "Label42(2)", 6720, "Label19(17)"},
     {6120, "Label19(6)", "Osnovica za  PDV:", "Label44", 6720, "Label19(11)"},
-    {6480, "Label19(7)", "PDV  18 %:", "Label45", 6720, "Label19(12)"},
+    {6480, "Label19(7)", vatHeading.data(), "Label45", 6720, "Label19(12)"},
     {6720, "Label19(8)", "Zaduženje za obračun:", "Label46", 6720, "Label19(13)"},
 };
 

@@ -25,7 +25,9 @@ inline constexpr int blueRateThirds = 160;
 inline constexpr int blueWidthRateThirds = blueRateThirds - greenRateThirds;
 
 inline constexpr double meteringPointFee = 95.83;
-inline constexpr double vatRate = 0.18;
+// VAT in whole percent; the captions that name it are made from it.
+inline constexpr int vatPercent = 18;
+inline constexpr double vatRate = vatPercent / 100.0;
 
 // Billing power by connection type and limiter. Without a limiter a
 // three-phase connection pays the lower power while the whole consumption

@@ -2,6 +2,8 @@
 #include "infowindows.h"
 #include "okbutton.h"
 
+#include <tarivoversion.h>
+
 namespace tarivo {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr Face face = Face::CenturyGothic;
 // The version line differs in its blanks from the one of the instructions.
 constexpr InfoLabelRow labels[] = {
     {u"Label1", 480, 480, 4815, 855, face, 17.25, true, infoTextGreen, Qt::AlignLeft,
-     u"Tarivo  Verzija   2.09  oktobar   2008."},
+     u"Tarivo  Verzija   " TARIVO_VERSION_TEXT "  " TARIVO_RELEASE_MONTH_NAME "   " TARIVO_RELEASE_YEAR "."},
     {u"Label2(0)", 480, 1440, 7215, 975, face, 11.25, true, infoTextWhite, Qt::AlignLeft,
      u"Program za obračun utroška električne energije u domaćinstvu izradio je tim Tarivo. "
      u"Sva prava zadržana."},

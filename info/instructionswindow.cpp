@@ -2,6 +2,8 @@
 #include "infowindows.h"
 #include "okbutton.h"
 
+#include <tarivoversion.h>
+
 namespace tarivo {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 // The doubled and tripled blanks are part of the wording.
 constexpr InfoLabelRow labels[] = {
     {u"Label1", 360, 480, 4815, 855, Face::CenturyGothic, 17.25, true, infoTextGreen, Qt::AlignLeft,
-     u"Tarivo  Verzija    2.09  oktobar  2008."},
+     u"Tarivo  Verzija    " TARIVO_VERSION_TEXT "  " TARIVO_RELEASE_MONTH_NAME "  " TARIVO_RELEASE_YEAR "."},
     {u"Label2(0)", 240, 1440, 7215, 2415, Face::CenturyGothic, 11.25, true, infoTextWhite, Qt::AlignHCenter,
      u"Ovo je program za obračun utroška električne energije. Potrebno je da unesete staro stanje sa "
      u"brojila tako što unosite Veću tarifu u rubriku VT, a zatim i Manju tarifu u rubriku  MT. Takođe "

@@ -11,8 +11,24 @@ install(TARGETS tarivo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS tarivo_printing LIBRARY DESTINATION "${TARIVO_PRINTING_MODULE_INSTALL_DIR}")
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/${TARIVO_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${CMAKE_CURRENT_LIST_DIR}/${TARIVO_APP_ID}.metainfo.xml"
+# The AppStream data carry the version and release date of the project().
+configure_file("${CMAKE_CURRENT_LIST_DIR}/${TARIVO_APP_ID}.metainfo.xml.in"
+               "${CMAKE_BINARY_DIR}/packaging/${TARIVO_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/packaging/${TARIVO_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# What every Debian package carries in its documentation folder: the rights
+# and the changelog, compressed without a time stamp so that builds repeat.
+execute_process(COMMAND date -u -R -d "${TARIVO_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE TARIVO_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/changelog.in" "${CMAKE_BINARY_DIR}/packaging/changelog" @ONLY)
+execute_process(COMMAND gzip -9n -c "${CMAKE_BINARY_DIR}/packaging/changelog"
+                OUTPUT_FILE "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
+                COMMAND_ERROR_IS_FATAL ANY)
+set(_tarivo_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/tarivo")
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
+        DESTINATION "${_tarivo_doc_dir}")
 
 # The program icon at every size the windows carry, and the drawing they
 # are rendered from for desktops that scale it.
@@ -50,13 +66,19 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarivo.example.org/")
 # fonts the windows are laid out for are named here: Liberation Sans for
 # every window, TeX Gyre Adventor or URW Gothic for the information windows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-texgyre | fonts-urw-base35")
+# Qt's platform plugins (the X11 and Wayland ones) are a package of their own,
+# only recommended by the Qt libraries: without it the program cannot open a
+# window on a system installed without recommended packages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-liberation2, fonts-texgyre | fonts-urw-base35")
 include(CPack)
 
 # --- Package test -----------------------------------------------------------
 
-add_test(NAME package
-         COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/test-package.sh"
-                 "${CMAKE_BINARY_DIR}" "${TARIVO_APP_ID}" "${PROJECT_VERSION}"
-                 "${TARIVO_PRINTING_MODULE_INSTALL_DIR}/$<TARGET_FILE_NAME:tarivo_printing>")
-set_tests_properties(package PROPERTIES LABELS package TIMEOUT 600)
+if(BUILD_TESTING)
+  add_test(NAME package
+           COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/test-package.sh"
+                   "${CMAKE_BINARY_DIR}" "${TARIVO_APP_ID}" "${PROJECT_VERSION}"
+                   "${TARIVO_PRINTING_MODULE_INSTALL_DIR}/$<TARGET_FILE_NAME:tarivo_printing>")
+  # Where the Debian packaging tools are missing the test is skipped (exit 77).
+  set_tests_properties(package PROPERTIES LABELS package TIMEOUT 600 SKIP_RETURN_CODE 77)
+endif()

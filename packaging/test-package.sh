@@ -7,7 +7,8 @@
 #
 # The printing module's path is relative to the installation prefix.
 #
-# Needs dpkg-dev (dpkg-shlibdeps), desktop-file-utils and appstream.
+# Needs dpkg-dev (dpkg-shlibdeps), desktop-file-utils and appstream; where one
+# of them is missing the test is skipped (exit 77), not failed.
 set -eu
 
 build="$1"
@@ -15,9 +16,15 @@ app="$2"
 version="$3"
 module="$4"
 
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf strings; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "FAIL: $tool is missing (Debian packages: dpkg-dev, desktop-file-utils, appstream, binutils)"
+        echo "SKIP: $tool is missing (Debian packages: dpkg-dev, desktop-file-utils, appstream)"
+        exit 77
+    fi
+done
+for tool in cpack readelf strings gzip; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "FAIL: $tool is missing"
         exit 1
     fi
 done
@@ -64,6 +71,7 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//')
 for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     check "Depends names $library with a version" contains "$depends" "^$library (>= "
 done
+check "Depends names Qt's platform plugins" contains "$depends" "^qt6-qpa-plugins\$"
 check "Depends names the Liberation fonts" contains "$depends" "^fonts-liberation"
 check "Depends names a face for the information windows" contains "$depends" "fonts-texgyre | fonts-urw-base35"
 for unneeded in libqt6test6 libqt6svg6; do
@@ -80,7 +88,9 @@ expected="./usr/bin/tarivo
 ./usr/share/icons/hicolor/24x24/apps/$app.png
 ./usr/share/icons/hicolor/32x32/apps/$app.png
 ./usr/share/icons/hicolor/48x48/apps/$app.png
-./usr/share/icons/hicolor/scalable/apps/$app.svg"
+./usr/share/icons/hicolor/scalable/apps/$app.svg
+./usr/share/doc/tarivo/copyright
+./usr/share/doc/tarivo/changelog.gz"
 for path in $expected; do
     check "the package holds $path" contains "$listing" " $path\$"
 done
@@ -105,6 +115,12 @@ for size in 16 24 32 48; do
         awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
     check "the ${size}x${size} icon is $size pixels square" test "$dimensions" = "${size}x${size}"
 done
+doc="$root/usr/share/doc/tarivo"
+check "the copyright names the holder and the rights" \
+    sh -c "grep -q '^Copyright: .*Tarivo' '$doc/copyright' && grep -q 'Sva prava zadržana' '$doc/copyright'"
+check "the changelog opens with this version" \
+    sh -c "gzip -dc '$doc/changelog.gz' | head -n 1 | grep -q '^tarivo ($version) '"
+check "the metainfo names this version" grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.xml"
 check "the scalable icon is an SVG drawing" grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
 for binary in bin/tarivo "$module"; do
     check "the installed $binary carries no debug information" \
