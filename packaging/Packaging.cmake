@@ -66,10 +66,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.tarivo.example.org/")
 # fonts the windows are laid out for are named here: Liberation Sans for
 # every window, TeX Gyre Adventor or URW Gothic for the information windows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's platform plugins (the X11 and Wayland ones) are a package of their own,
-# only recommended by the Qt libraries: without it the program cannot open a
-# window on a system installed without recommended packages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-liberation2, fonts-texgyre | fonts-urw-base35")
+# Qt's X11 platform plugin comes with libqt6gui6 itself; qt6-qpa-plugins,
+# which the Qt libraries only recommend, holds the VNC and touch plugins and
+# is not needed to open a window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-texgyre | fonts-urw-base35")
 include(CPack)
 
 # --- Package test -----------------------------------------------------------

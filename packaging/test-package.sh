@@ -71,7 +71,6 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//')
 for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     check "Depends names $library with a version" contains "$depends" "^$library (>= "
 done
-check "Depends names Qt's platform plugins" contains "$depends" "^qt6-qpa-plugins\$"
 check "Depends names the Liberation fonts" contains "$depends" "^fonts-liberation"
 check "Depends names a face for the information windows" contains "$depends" "fonts-texgyre | fonts-urw-base35"
 for unneeded in libqt6test6 libqt6svg6; do
