@@ -82,6 +82,7 @@ private:
     bool formConsumption();
     bool refuseNegatives();
     bool countBillingDays();
+    bool refuseConsumptionBeyondWholeKwh();
     void writeZones();
     void priceGrid();
     void chargeBillingPower();
@@ -106,8 +107,11 @@ CalculationResult Run::execute()
         const bool dialogOpened = m_effects.last().kind == Kind::OpenDigitCount;
         return {m_effects, dialogOpened ? CalculationEnd::AwaitingDigitCount : CalculationEnd::Stopped};
     }
-    if (!refuseNegatives() || !countBillingDays())
+    if (!refuseNegatives() || !countBillingDays() || !refuseConsumptionBeyondWholeKwh())
         return {m_effects, CalculationEnd::Stopped};
+    // Shown only once nothing can refuse the run: a refused run leaves the
+    // previous bill whole, its day count included.
+    setText(u"Label22"_qs, numberText(m_billingDays, locale()));
     writeZones();
     priceGrid();
     chargeBillingPower();
@@ -168,8 +172,6 @@ bool Run::formConsumption()
     // there counts as no rollover.
     m_consumption[0] = (rolloverModulusValue(text(u"Text3"_qs), locale()) - readings[0]) + readings[2];
     m_consumption[1] = (rolloverModulusValue(text(u"Text4"_qs), locale()) - readings[1]) + readings[3];
-    if (m_consumption[0] > int32Max || m_consumption[1] > int32Max)
-        return stop(messages::consumptionTooLarge);
 
     if (m_consumption[0] < 0) {
         m_effects.append({Kind::OpenDigitCount, u"Form4"_qs, {}});
@@ -232,8 +234,19 @@ bool Run::countBillingDays()
     const double difference = 365 * years - oldOffset - oldDay + newOffset + newDay;
     if (difference < 0)
         return stop(messages::dateOrder);
-    m_billingDays = difference == 0 ? 1 : difference;
-    setText(u"Label22"_qs, numberText(m_billingDays, locale()));
+    // A period shorter than a day bills as one: equal fractional days can
+    // come out a hair apart (2.9 and 2.9 in February differ by 1e-15).
+    m_billingDays = difference < 1 ? 1 : difference;
+    return true;
+}
+
+// The zone figures are whole kWh in 32 bits. A consumption beyond them is
+// refused only after every check of the form, so that this refusal never
+// hides a message that says what is really wrong.
+bool Run::refuseConsumptionBeyondWholeKwh()
+{
+    if (m_consumption[0] > int32Max || m_consumption[1] > int32Max)
+        return stop(messages::consumptionTooLarge);
     return true;
 }
 

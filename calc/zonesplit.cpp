@@ -45,7 +45,7 @@ ZoneFigures splitIntoZones(double vtConsumption, double mtConsumption, double bi
         if (aboveBlue)
             // Two shares that are both exact halves can both round up and
             // together exceed the register by one kWh (a fractional day count,
-            // 42 kWh in 0.78125 days); the red zone must not go below zero.
+            // 61 and 61 kWh in 2.28125 days); the red zone must not go below zero.
             figures.blue[r] = std::min(whole((blueBand / total) * x), whole(x) - figures.green[r]);
         else if (aboveGreen)
             figures.blue[r] = whole(x) - figures.green[r];

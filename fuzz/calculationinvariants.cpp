@@ -213,6 +213,11 @@ void checkCompletedBill(const CalculationInput &input, const FieldTexts &after, 
             broken << u"completed with %1 = %2"_qs.arg(field, quoted(text));
     }
 
+    // However the day texts are written, a bill covers at least one day.
+    const auto days = textnum::toNumber(after.value(u"Label22"_qs), locale);
+    if (!days || *days < 1)
+        broken << u"day count shows %1, not a number of at least 1"_qs.arg(quoted(after.value(u"Label22"_qs)));
+
     const auto fee = textnum::toNumber(after.value(u"Label24"_qs), locale);
     if (fee != tariff::meteringPointFee)
         broken << u"fee shows %1"_qs.arg(quoted(after.value(u"Label24"_qs)));

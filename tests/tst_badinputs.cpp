@@ -141,10 +141,10 @@ private Q_SLOTS:
         // Two shares that are exact halves both rounded up, and the red
         // zone showed -1 kWh for each register.
         row("fractional day count, halves in two zones", english,
-            {{u"Combo1"_qs, u"1"_qs}, {u"Combo3"_qs, u"1.78125"_qs}, {u"txtVT2"_qs, u"7"_qs}, {u"txtMT2"_qs, u"35"_qs}},
+            {{u"Combo1"_qs, u"1"_qs}, {u"Combo3"_qs, u"3.28125"_qs}, {u"txtVT2"_qs, u"61"_qs}, {u"txtMT2"_qs, u"61"_qs}},
             completes,
-            {{u"Label22"_qs, u"0.78125"_qs}, {u"Label4"_qs, u"2"_qs}, {u"Label10"_qs, u"5"_qs}, {u"Label16"_qs, u"0"_qs},
-             {u"Label7"_qs, u"8"_qs}, {u"Label13"_qs, u"27"_qs}, {u"Label19"_qs, u"0"_qs}});
+            {{u"Label22"_qs, u"2.28125"_qs}, {u"Label4"_qs, u"14"_qs}, {u"Label10"_qs, u"47"_qs}, {u"Label16"_qs, u"0"_qs},
+             {u"Label7"_qs, u"14"_qs}, {u"Label13"_qs, u"47"_qs}, {u"Label19"_qs, u"0"_qs}});
         // Only a digit-count dialog writes the modulus fields; anything else
         // there is no rollover, and a fraction must not reach the kWh.
         row("modulus field holding 0,5", serbian, {{u"txtVT2"_qs, u"5"_qs}, {u"Text3"_qs, u"0,5"_qs}}, completes,
@@ -243,9 +243,9 @@ private Q_SLOTS:
         QTest::newRow("year -0") << english << FieldTexts{{u"Text1"_qs, u"-0"_qs}, {u"Text2"_qs, u"-0"_qs}} << completes
                                  << FieldTexts{{u"Label32"_qs, todayEn}, {u"Label33"_qs, todayEn}, {u"Text1"_qs, u"-0"_qs}};
         QTest::newRow("fractional day count, halves in two zones") << english
-            << FieldTexts{{u"Combo1"_qs, u"1"_qs}, {u"Combo3"_qs, u"1.78125"_qs}, {u"txtVT2"_qs, u"7"_qs},
-                          {u"txtMT2"_qs, u"35"_qs}}
-            << completes << FieldTexts{{u"Label16"_qs, u"0"_qs}, {u"Label19"_qs, u"0"_qs}, {u"Label30"_qs, u"7"_qs}};
+            << FieldTexts{{u"Combo1"_qs, u"1"_qs}, {u"Combo3"_qs, u"3.28125"_qs}, {u"txtVT2"_qs, u"61"_qs},
+                          {u"txtMT2"_qs, u"61"_qs}}
+            << completes << FieldTexts{{u"Label16"_qs, u"0"_qs}, {u"Label19"_qs, u"0"_qs}, {u"Label30"_qs, u"61"_qs}};
     }
     void window()
     {

@@ -283,6 +283,77 @@ private Q_SLOTS:
         }
     }
 
+    // What a run ends with when a consumption too large for whole kWh meets
+    // another fault, and periods shorter than a day. Every check of the form
+    // speaks before the refusal of the consumption; a period below one day
+    // bills as one. An empty message and dialog: the bill completes.
+    void refusalComesLastAndDaysCountAtLeastOne_data()
+    {
+        QTest::addColumn<NumberLocale>("locale");
+        QTest::addColumn<FieldTexts>("changes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<FieldTexts>("cells");
+        const auto row = [](const char *name, const NumberLocale &l, const FieldTexts &c, const char *m,
+                            const QString &dialog, const FieldTexts &cells = {}) {
+            QTest::newRow(name) << l << c << msg(m) << dialog << cells;
+        };
+        const char *none = "";
+        // VT consumption 2147483000 + 10000000, beyond 32 bits.
+        const FieldTexts vtTooLarge{{u"txtVT2"_qs, u"2147483000"_qs}, {u"Text3"_qs, u"10000000"_qs}};
+
+        row("negative reading, consumption beyond 32 bits", english,
+            readings(u"-2000000000"_qs, u"2000000000"_qs, u"0"_qs, u"0"_qs), messages::negativeNumber, {});
+        row("VT rolled over, MT beyond 32 bits", serbian,
+            merged(readings(u"10"_qs, u"5"_qs, u"0"_qs, u"2147483647"_qs), {{u"Text4"_qs, u"10000000"_qs}}), none,
+            u"Form4"_qs);
+        row("day 40, consumption beyond 32 bits", serbian, merged(vtTooLarge, {{u"Combo3"_qs, u"40"_qs}}),
+            messages::badDay, {});
+        row("old date later, consumption beyond 32 bits", english,
+            merged(vtTooLarge, {{u"Combo1"_qs, u"20"_qs}, {u"Combo3"_qs, u"10"_qs}}), messages::dateOrder, {});
+        row("only the consumption beyond 32 bits", english, vtTooLarge, messages::consumptionTooLarge, {});
+        row("MT alone beyond 32 bits", serbian,
+            merged(readings(u"0"_qs, u"0"_qs, u"0"_qs, u"2147483647"_qs), {{u"Text4"_qs, u"10000000"_qs}}),
+            messages::consumptionTooLarge, {});
+
+        // Serbian reads "2.9" as 29 for the range check and as 2.9 for the
+        // count; in February the two equal dates differ by 1.3e-15.
+        row("equal fractional days a hair apart", serbian,
+            {{u"Combo1"_qs, u"2.9"_qs}, {u"Combo2"_qs, u"feb"_qs}, {u"Combo3"_qs, u"2.9"_qs}, {u"Combo4"_qs, u"feb"_qs},
+             {u"txtVT2"_qs, u"60"_qs}},
+            none, {},
+            {{u"Label22"_qs, u"1"_qs}, {u"Label4"_qs, u"12"_qs}, {u"Label10"_qs, u"41"_qs}, {u"Label16"_qs, u"7"_qs}});
+        row("half a day", serbian, {{u"Combo1"_qs, u"1.5"_qs}, {u"Combo3"_qs, u"2.0"_qs}, {u"txtVT2"_qs, u"60"_qs}},
+            none, {},
+            {{u"Label22"_qs, u"1"_qs}, {u"Label4"_qs, u"12"_qs}, {u"Label10"_qs, u"41"_qs}, {u"Label16"_qs, u"7"_qs}});
+        row("a day and a half stays", serbian, {{u"Combo1"_qs, u"1.5"_qs}, {u"Combo3"_qs, u"3"_qs}}, none, {},
+            {{u"Label22"_qs, u"1,5"_qs}});
+        row("exactly one day", english, {{u"Combo1"_qs, u"1.25"_qs}, {u"Combo3"_qs, u"2.25"_qs}}, none, {},
+            {{u"Label22"_qs, u"1"_qs}});
+    }
+    void refusalComesLastAndDaysCountAtLeastOne()
+    {
+        QFETCH(NumberLocale, locale);
+        QFETCH(FieldTexts, changes);
+        QFETCH(QString, message);
+        QFETCH(QString, dialog);
+        QFETCH(FieldTexts, cells);
+        FieldTexts form = formWith(changes);
+        form[u"Label22"_qs] = u"previous"_qs;
+        const Outcome outcome = runCalculation(form, locale);
+        QCOMPARE(outcome.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(outcome.dialog, dialog);
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            QCOMPARE(outcome[it.key()], it.value());
+        if (message.isEmpty() && dialog.isEmpty()) {
+            QCOMPARE(outcome.end, CalculationEnd::Completed);
+            return;
+        }
+        QCOMPARE(outcome.end, dialog.isEmpty() ? CalculationEnd::Stopped : CalculationEnd::AwaitingDigitCount);
+        for (const QString &cell : calculationResultCells())
+            QVERIFY2(!outcome.written.contains(cell), qPrintable(cell));
+    }
+
     void inputChecks_data()
     {
         QTest::addColumn<NumberLocale>("locale");

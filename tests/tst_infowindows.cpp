@@ -370,14 +370,13 @@ void TestInfoWindows::resizeShowsButtonFaceAndMovesNothing()
     const QImage shot = w->grab().toImage();
     QCOMPARE(shot.pixelColor(795, 795), w->palette().color(QPalette::Button));
     const QImage expected(picture);
-    if (!expected.isNull()) {
-        // Unscaled: the picture's own pixels, from the top-left corner on.
-        QCOMPARE(shot.pixelColor(4, 4).rgb(), expected.pixelColor(4, 4).rgb());
-        const QPoint inner(expected.width() - 3, expected.height() - 3);
-        QCOMPARE(shot.pixelColor(inner).rgb(), expected.pixelColor(inner).rgb());
-        QCOMPARE(shot.pixelColor(expected.width() + 2, expected.height() + 2),
-                 w->palette().color(QPalette::Button));
-    }
+    QVERIFY2(!expected.isNull(), qPrintable(picture + QStringLiteral(" does not load")));
+    // Unscaled: the picture's own pixels, from the top-left corner on.
+    QCOMPARE(shot.pixelColor(4, 4).rgb(), expected.pixelColor(4, 4).rgb());
+    const QPoint inner(expected.width() - 3, expected.height() - 3);
+    QCOMPARE(shot.pixelColor(inner).rgb(), expected.pixelColor(inner).rgb());
+    QCOMPARE(shot.pixelColor(expected.width() + 2, expected.height() + 2),
+             w->palette().color(QPalette::Button));
 }
 
 QTEST_MAIN(TestInfoWindows)

@@ -90,8 +90,10 @@ private Q_SLOTS:
     void negativeZeroKeepsItsSign()
     {
         // "-0" is zero, not below zero: it must pass the negative-number check.
+        // A plain zero would pass that too; the sign bit tells them apart.
         const double minusZero = *toNumber(u"-0"_qs, english);
-        QVERIFY(!(minusZero < 0));
+        QVERIFY(minusZero == 0);
+        QVERIFY(std::signbit(minusZero));
     }
 
     void leadingNumber_data()
@@ -226,11 +228,11 @@ private Q_SLOTS:
 
     void dateInShortForm()
     {
+        // Day and month without leading zeros, a two-digit year; the Serbian
+        // form ends in a full stop.
         const QDate date(2008, 10, 5);
-        const auto expected = [&](const QLocale &l) { return date.toString(l.dateFormat(QLocale::ShortFormat)); };
-        QCOMPARE(dateText(date, english), expected(QLocale(QLocale::English, QLocale::UnitedStates)));
-        QCOMPARE(dateText(date, serbian),
-                 expected(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)));
+        QCOMPARE(dateText(date, english), u"10/5/08"_qs);
+        QCOMPARE(dateText(date, serbian), u"5.10.08."_qs);
         QVERIFY(dateText(date, serbian).contains(u"5"_qs));
     }
 };
