@@ -15,21 +15,25 @@ namespace tarivo {
 
 namespace {
 
-// The list window, if it has been made: asking QComboBox::view() would make it.
-QAbstractItemView *madeList(const QComboBox *comboBox)
+// The list window while it is on screen. Asking QComboBox::view() would
+// make it; once closed, it no longer follows the chosen entry.
+QAbstractItemView *shownList(const QComboBox *comboBox)
 {
-    return comboBox->findChild<QAbstractItemView *>();
+    auto *view = comboBox->findChild<QAbstractItemView *>();
+    return view && view->isVisible() ? view : nullptr;
 }
 
 // Laid out as Qt's own editable drop-down: the list first, then the text part.
+// The open list answers for itself, as it is the one that tells the reader
+// where the arrow keys are; otherwise the entries are read from the model.
 class DropDownAccessible : public QAccessibleWidget {
 public:
     explicit DropDownAccessible(DropDown *dropDown) : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
 
     ~DropDownAccessible() override
     {
-        if (m_unopenedList)
-            QAccessible::deleteAccessibleInterface(m_unopenedList);
+        if (m_closedList)
+            QAccessible::deleteAccessibleInterface(m_closedList);
     }
 
     int childCount() const override { return 2; }
@@ -93,8 +97,7 @@ public:
     {
         auto *dropDown = static_cast<DropDown *>(widget());
         if (actionName == showMenuAction() || actionName == pressAction()) {
-            QAbstractItemView *view = madeList(dropDown);
-            if (view && view->isVisible())
+            if (shownList(dropDown))
                 dropDown->hidePopup();
             else
                 dropDown->showPopup();
@@ -109,14 +112,14 @@ private:
     QAccessibleInterface *list() const
     {
         auto *dropDown = static_cast<DropDown *>(widget());
-        if (QAbstractItemView *view = madeList(dropDown))
+        if (QAbstractItemView *view = shownList(dropDown))
             return QAccessible::queryAccessibleInterface(view);
-        if (!m_unopenedList)
-            m_unopenedList = QAccessible::registerAccessibleInterface(new UnopenedListAccessible(dropDown));
-        return QAccessible::accessibleInterface(m_unopenedList);
+        if (!m_closedList)
+            m_closedList = QAccessible::registerAccessibleInterface(new ClosedListAccessible(dropDown));
+        return QAccessible::accessibleInterface(m_closedList);
     }
 
-    mutable QAccessible::Id m_unopenedList = 0;
+    mutable QAccessible::Id m_closedList = 0;
 };
 
 QAccessibleInterface *dropDownAccessible(const QString &className, QObject *object)

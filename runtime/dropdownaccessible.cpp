@@ -7,9 +7,9 @@ namespace tarivo {
 
 namespace {
 
-class UnopenedItemAccessible : public QAccessibleInterface {
+class ClosedItemAccessible : public QAccessibleInterface {
 public:
-    UnopenedItemAccessible(QComboBox *comboBox, const UnopenedListAccessible *list, int row)
+    ClosedItemAccessible(QComboBox *comboBox, const ClosedListAccessible *list, int row)
         : m_comboBox(comboBox), m_list(list), m_row(row)
     {
     }
@@ -18,7 +18,7 @@ public:
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_list->window(); }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return const_cast<UnopenedListAccessible *>(m_list); }
+    QAccessibleInterface *parent() const override { return const_cast<ClosedListAccessible *>(m_list); }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -41,7 +41,7 @@ public:
     }
     void setText(QAccessible::Text, const QString &) override {}
 
-    // Not on screen until the list opens, and then the list window answers.
+    // Not on screen: once the list opens, the list window answers.
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
@@ -66,87 +66,87 @@ public:
 
 private:
     QPointer<QComboBox> m_comboBox;
-    const UnopenedListAccessible *m_list;
+    const ClosedListAccessible *m_list;
     int m_row;
 };
 
 } // namespace
 
-UnopenedListAccessible::UnopenedListAccessible(QComboBox *comboBox) : m_comboBox(comboBox) {}
+ClosedListAccessible::ClosedListAccessible(QComboBox *comboBox) : m_comboBox(comboBox) {}
 
-UnopenedListAccessible::~UnopenedListAccessible()
+ClosedListAccessible::~ClosedListAccessible()
 {
     for (QAccessible::Id id : std::as_const(m_items))
         QAccessible::deleteAccessibleInterface(id);
 }
 
-bool UnopenedListAccessible::isValid() const
+bool ClosedListAccessible::isValid() const
 {
     return m_comboBox;
 }
 
-QObject *UnopenedListAccessible::object() const
+QObject *ClosedListAccessible::object() const
 {
     return nullptr;
 }
 
-QWindow *UnopenedListAccessible::window() const
+QWindow *ClosedListAccessible::window() const
 {
     return m_comboBox ? m_comboBox->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface *UnopenedListAccessible::childAt(int, int) const
+QAccessibleInterface *ClosedListAccessible::childAt(int, int) const
 {
     return nullptr;
 }
 
-QAccessibleInterface *UnopenedListAccessible::parent() const
+QAccessibleInterface *ClosedListAccessible::parent() const
 {
     return QAccessible::queryAccessibleInterface(m_comboBox);
 }
 
-QAccessibleInterface *UnopenedListAccessible::child(int index) const
+QAccessibleInterface *ClosedListAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
     auto id = m_items.constFind(index);
     if (id == m_items.cend()) {
-        auto *item = new UnopenedItemAccessible(m_comboBox, this, index);
+        auto *item = new ClosedItemAccessible(m_comboBox, this, index);
         id = m_items.insert(index, QAccessible::registerAccessibleInterface(item));
     }
     return QAccessible::accessibleInterface(*id);
 }
 
-int UnopenedListAccessible::childCount() const
+int ClosedListAccessible::childCount() const
 {
     return m_comboBox ? m_comboBox->count() : 0;
 }
 
-int UnopenedListAccessible::indexOfChild(const QAccessibleInterface *child) const
+int ClosedListAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     if (!child || child->parent() != this)
         return -1;
     return m_items.key(QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child)), -1);
 }
 
-QString UnopenedListAccessible::text(QAccessible::Text) const
+QString ClosedListAccessible::text(QAccessible::Text) const
 {
     return {};
 }
 
-void UnopenedListAccessible::setText(QAccessible::Text, const QString &) {}
+void ClosedListAccessible::setText(QAccessible::Text, const QString &) {}
 
-QRect UnopenedListAccessible::rect() const
+QRect ClosedListAccessible::rect() const
 {
     return {};
 }
 
-QAccessible::Role UnopenedListAccessible::role() const
+QAccessible::Role ClosedListAccessible::role() const
 {
     return QAccessible::List;
 }
 
-QAccessible::State UnopenedListAccessible::state() const
+QAccessible::State ClosedListAccessible::state() const
 {
     QAccessible::State state;
     if (!isValid()) {

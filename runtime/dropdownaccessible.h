@@ -8,15 +8,14 @@ class QComboBox;
 
 namespace tarivo {
 
-// The list a screen reader finds in a drop-down whose list window has not
-// been made: one item per entry, read from the drop-down's model, the chosen
-// one selected. Making the list window only to be asked about it would cost
-// every window its start-up; once the window exists, its own interface, the
-// one that follows the arrow keys, takes over.
-class UnopenedListAccessible : public QAccessibleInterface {
+// The list a screen reader finds in a closed drop-down: one item per entry,
+// read from the drop-down's model, the chosen one selected. Making the list
+// window only to be asked about it would cost every window its start-up, and
+// a list window once closed keeps the entry it was closed on.
+class ClosedListAccessible : public QAccessibleInterface {
 public:
-    explicit UnopenedListAccessible(QComboBox *comboBox);
-    ~UnopenedListAccessible() override;
+    explicit ClosedListAccessible(QComboBox *comboBox);
+    ~ClosedListAccessible() override;
 
     bool isValid() const override;
     QObject *object() const override;

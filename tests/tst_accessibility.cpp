@@ -234,7 +234,7 @@ void TstAccessibility::dropDownListsItsEntries()
 
 // Opened from the keyboard, the list the drop-down shows the reader is the
 // one on screen, whose items follow the arrow keys: the entry under the
-// cursor has the focus and is the chosen one.
+// cursor has the focus and is the chosen one. Closed, it follows the field.
 void TstAccessibility::openedDropDownListFollowsTheKeys()
 {
     auto *combo = qobject_cast<QComboBox *>(m_main->control(u"Combo2"_qs));
@@ -258,6 +258,15 @@ void TstAccessibility::openedDropDownListFollowsTheKeys()
     QTest::keyClick(combo->view(), Qt::Key_Down);
     QCOMPARE(heardItem(4), u"maj"_qs);
     QCOMPARE(heardItem(5), u"jun focused selected"_qs);
+
+    // Closed again, the list keeps up with the entry chosen in the field.
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    QCOMPARE(combo->currentText(), u"jul"_qs);
+    QCOMPARE(heardItem(5), u"jun"_qs);
+    QCOMPARE(heardItem(6), u"jul selected"_qs);
 }
 
 // A control added to the window later must not be silent either.
