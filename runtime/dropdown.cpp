@@ -1,4 +1,5 @@
 #include "dropdown.h"
+#include "dropdownaccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -14,9 +15,61 @@ namespace tarivo {
 
 namespace {
 
+// The list window while it is on screen. Asking QComboBox::view() would
+// make it; once closed, it no longer follows the chosen entry.
+QAbstractItemView *shownList(const QComboBox *comboBox)
+{
+    auto *view = comboBox->findChild<QAbstractItemView *>();
+    return view && view->isVisible() ? view : nullptr;
+}
+
+// Laid out as Qt's own editable drop-down: the list first, then the text part.
+// The open list answers for itself, as it is the one that tells the reader
+// where the arrow keys are; otherwise the entries are read from the model.
 class DropDownAccessible : public QAccessibleWidget {
 public:
     explicit DropDownAccessible(DropDown *dropDown) : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
+
+    ~DropDownAccessible() override
+    {
+        if (m_closedList)
+            QAccessible::deleteAccessibleInterface(m_closedList);
+    }
+
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        auto *dropDown = static_cast<DropDown *>(widget());
+        if (index == 0)
+            return list();
+        if (index == 1)
+            return QAccessible::queryAccessibleInterface(dropDown->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child == list())
+            return 0;
+        if (child->object() && child->object() == static_cast<DropDown *>(widget())->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QLineEdit *edit = static_cast<DropDown *>(widget())->lineEdit();
+        if (QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(x, y))
+            return child(1);
+        return nullptr;
+    }
+
+    // The text part never holds the focus itself (the drop-down stands in
+    // for it), yet that is where the reader is.
+    QAccessibleInterface *focusChild() const override { return child(1); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -44,7 +97,7 @@ public:
     {
         auto *dropDown = static_cast<DropDown *>(widget());
         if (actionName == showMenuAction() || actionName == pressAction()) {
-            if (dropDown->view()->isVisible())
+            if (shownList(dropDown))
                 dropDown->hidePopup();
             else
                 dropDown->showPopup();
@@ -54,6 +107,19 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QAccessibleInterface *list() const
+    {
+        auto *dropDown = static_cast<DropDown *>(widget());
+        if (QAbstractItemView *view = shownList(dropDown))
+            return QAccessible::queryAccessibleInterface(view);
+        if (!m_closedList)
+            m_closedList = QAccessible::registerAccessibleInterface(new ClosedListAccessible(dropDown));
+        return QAccessible::accessibleInterface(m_closedList);
+    }
+
+    mutable QAccessible::Id m_closedList = 0;
 };
 
 QAccessibleInterface *dropDownAccessible(const QString &className, QObject *object)

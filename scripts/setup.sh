@@ -7,6 +7,10 @@ cd "$(dirname "$0")/.."
 
 packages="cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins fontconfig fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream"
 
+# scripts/check-accessibility.sh: the accessibility bus and its Python client,
+# a virtual screen and a keyboard to press on it.
+packages="$packages at-spi2-core python3-gi gir1.2-atspi-2.0 dbus xvfb xauth xdotool"
+
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

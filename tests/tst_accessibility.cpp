@@ -8,6 +8,7 @@
 #include "mainwindowfixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
@@ -56,6 +57,16 @@ QHash<QString, QString> calculatedCells()
     };
 }
 
+QStringList numbered(int count)
+{
+    QStringList items;
+    for (int i = 1; i <= count; ++i)
+        items << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return items;
+}
+
+const QStringList months{"jan", "feb", "mar", "apr", "maj", "jun", "jul", "avg", "sep", "okt", "nov", "dec"};
+
 } // namespace
 
 class TstAccessibility : public QObject
@@ -70,6 +81,9 @@ private slots:
     void mainWindowControlIsNamed();
     void mainWindowCellReadsItsFigureFirst_data();
     void mainWindowCellReadsItsFigureFirst();
+    void dropDownListsItsEntries_data();
+    void dropDownListsItsEntries();
+    void openedDropDownListFollowsTheKeys();
     void everyFieldListAndCommandOfTheMainWindowIsNamed();
     void noCaptionOrCellOfTheMainWindowHidesItsText();
 
@@ -165,6 +179,94 @@ void TstAccessibility::mainWindowCellReadsItsFigureFirst()
     m_main->window->setFieldText(cell, u"10.915,18"_qs);
     QCOMPARE(spoken(widget, QAccessible::Name), u"10.915,18"_qs);
     QCOMPARE(spoken(widget, QAccessible::Description), description);
+}
+
+void TstAccessibility::dropDownListsItsEntries_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("current");
+
+    QTest::newRow("old day") << "Combo1" << numbered(31) << 0;
+    QTest::newRow("old month") << "Combo2" << months << 0;
+    QTest::newRow("new day") << "Combo3" << numbered(31) << 0;
+    QTest::newRow("new month") << "Combo4" << months << 0;
+    QTest::newRow("connection type") << "Combo5" << QStringList{"monofazno", "trofazno"} << 0;
+    QTest::newRow("limiter") << "Combo6"
+                             << QStringList{"      6  A", "    10  A", "    16  A", "    20  A", "    25  A",
+                                            "    32  A", "    40  A", "    50  A", "    63  A", "bez limitatora"}
+                             << 9;
+}
+
+// A reader hears every entry of a list nobody has opened, without the list
+// window being made for it.
+void TstAccessibility::dropDownListsItsEntries()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, items);
+    QFETCH(int, current);
+
+    auto *combo = qobject_cast<QComboBox *>(m_main->control(control));
+    QAccessibleInterface *dropDown = QAccessible::queryAccessibleInterface(combo);
+    QCOMPARE(dropDown->role(), QAccessible::ComboBox);
+    QCOMPARE(dropDown->childCount(), 2);
+    QAccessibleInterface *list = dropDown->child(0);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->parent(), dropDown);
+    QCOMPARE(dropDown->indexOfChild(list), 0);
+    QCOMPARE(dropDown->child(1)->object(), combo->lineEdit());
+
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->parent(), list);
+        QCOMPARE(list->indexOfChild(item), i);
+        QVERIFY(item->state().selectable);
+        QCOMPARE(bool(item->state().selected), i == current);
+        names << item->text(QAccessible::Name);
+    }
+    QCOMPARE(names, items);
+    QCOMPARE(dropDown->text(QAccessible::Value), items.at(current));
+    QVERIFY(!combo->findChild<QAbstractItemView *>());
+}
+
+// Opened from the keyboard, the list the drop-down shows the reader is the
+// one on screen, whose items follow the arrow keys: the entry under the
+// cursor has the focus and is the chosen one. Closed, it follows the field.
+void TstAccessibility::openedDropDownListFollowsTheKeys()
+{
+    auto *combo = qobject_cast<QComboBox *>(m_main->control(u"Combo2"_qs));
+    combo->setCurrentIndex(4);
+    QApplication::setActiveWindow(combo->window());
+    combo->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *dropDown = QAccessible::queryAccessibleInterface(combo);
+    const auto heardItem = [dropDown](int row) {
+        QAccessibleInterface *item = dropDown->child(0)->child(row);
+        return item->text(QAccessible::Name) + (item->state().focused ? u" focused"_qs : u""_qs)
+             + (item->state().selected ? u" selected"_qs : u""_qs);
+    };
+
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(dropDown->child(0)->object(), combo->view());
+    QCOMPARE(dropDown->child(0)->childCount(), 12);
+    QCOMPARE(heardItem(4), u"maj focused selected"_qs);
+    QCOMPARE(heardItem(5), u"jun"_qs);
+
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QCOMPARE(heardItem(4), u"maj"_qs);
+    QCOMPARE(heardItem(5), u"jun focused selected"_qs);
+
+    // Closed again, the list keeps up with the entry chosen in the field.
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    QCOMPARE(combo->currentText(), u"jul"_qs);
+    QCOMPARE(heardItem(5), u"jun"_qs);
+    QCOMPARE(heardItem(6), u"jul selected"_qs);
 }
 
 // A control added to the window later must not be silent either.
