@@ -2,9 +2,11 @@
 # What a screen reader gets from the drop-downs over AT-SPI: each one's list
 # and its items, then what the reader is told while a list is opened with F4,
 # stepped through with the arrow keys and closed again.
-# Needs at-spi2-core, python3-gi, gir1.2-atspi-2.0, dbus, xvfb and xdotool.
+# Installs what it needs (the accessibility bus and its Python client, a
+# virtual screen and a keyboard to press on it) if missing.
 set -eu
 cd "$(dirname "$0")/.."
+./scripts/install-packages.sh at-spi2-core python3-gi gir1.2-atspi-2.0 dbus xvfb xauth xdotool
 program="${TARIVO_BUILD_DIR:-build}/bin/tarivo"
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!

@@ -7,28 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages="cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins fontconfig fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream"
 
-# scripts/check-accessibility.sh: the accessibility bus and its Python client,
-# a virtual screen and a keyboard to press on it.
-packages="$packages at-spi2-core python3-gi gir1.2-atspi-2.0 dbus xvfb xauth xdotool"
-
-missing=""
-for package in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $package"
-    fi
-done
-
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=""
-    else
-        as_root="sudo"
-    fi
-    echo "Installing:$missing"
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    # shellcheck disable=SC2086
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing </dev/null
-fi
+# shellcheck disable=SC2086
+./scripts/install-packages.sh $packages
 
 build_dir="${TARIVO_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${TARIVO_BUILD_TYPE:-RelWithDebInfo}" ${TARIVO_CMAKE_ARGS:-}
