@@ -1,6 +1,8 @@
 #include "billprinting.h"
 
 #include "printsetup.h"
+#include "printsystem.h"
+#include "usernotifier.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -24,11 +26,11 @@ int printPassCount(bool printerMakesCopies, int copyCount)
     return printerMakesCopies ? 1 : copyCount;
 }
 
-void printClientArea(QWidget &window, QPrinter &printer)
+PrintOutcome printClientArea(QWidget &window, QPrinter &printer)
 {
     const int passes = printPassCount(printer.supportsMultipleCopies(), printer.copyCount());
     if (passes == 0)
-        return;
+        return {};
     // The page origin is the paper's corner, so the bill lands where the
     // window's client area starts, not inside the printer's margins.
     printer.setFullPage(true);
@@ -40,27 +42,47 @@ void printClientArea(QWidget &window, QPrinter &printer)
     QPicture image;
     window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
+    // Into a file, the file is what fails; on a queue, the printer.
+    const bool toFile = !printer.outputFileName().isEmpty();
+    const auto failedFrom = [&](int copy) {
+        return toFile ? PrintOutcome{PrintFailure::FileNotWritable, copy, printer.outputFileName()}
+                      : PrintOutcome{PrintFailure::PrinterError, copy, {}};
+    };
+
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return failedFrom(1);
     // Replaying a picture already scales it from the screen's resolution, at
     // which it was recorded, to the printer's; what is left is the step from
     // the screen's resolution to the layout's 96 pixels to the inch.
     painter.scale(image.logicalDpiX() / layoutPixelsPerInch, image.logicalDpiY() / layoutPixelsPerInch);
     for (int pass = 0; pass < passes; ++pass) {
-        if (pass > 0 && !printer.newPage())
-            break;
+        if (pass > 0 && !printer.newPage()) {
+            painter.end();
+            return failedFrom(pass + 1);
+        }
         painter.drawPicture(0, 0, image);
     }
-    painter.end();
+    // Ending the painting finishes the file or hands the job to the queue.
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return failedFrom(1);
+    return {};
 }
 
-void SetupBillPrinter::print(QWidget &window)
+void SetupBillPrinter::print(QWidget &window, const QString &documentName)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The job's name in the queue, and the title of a PDF.
+    printer.setDocName(documentName);
     if (!m_setup.choose(printer, &window))
         return;
-    printClientArea(window, printer);
+    PrintOutcome outcome{m_system.queueRefusal(printer)};
+    if (outcome.failure == PrintFailure::None)
+        outcome = printClientArea(window, printer);
+    if (outcome.failure == PrintFailure::None)
+        outcome = {m_system.submissionRefusal(printer)};
+    if (outcome.failure != PrintFailure::None)
+        m_notifier.warn(printFailureText(outcome), WarningIcon::Stop);
 }
 
 } // namespace tarivo
