@@ -106,7 +106,7 @@ void TstModuleBillPrinter::unloadableModuleIsReported()
     QCOMPARE(notifier.icons, QList<WarningIcon>{WarningIcon::Stop});
 
     // Printing does nothing then, and says so again each time it is asked.
-    printer.print(window);
+    printer.print(window, QStringLiteral("Račun"));
     QCOMPARE(notifier.texts.size(), 2);
 }
 
