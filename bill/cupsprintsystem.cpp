@@ -14,6 +14,18 @@ bool printsToQueue(const QPrinter &printer)
     return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
 }
 
+// A server that is gone shows in the client library's status only as "no
+// such printer" or an internal error, so it is asked for directly.
+bool serviceAnswers()
+{
+    constexpr int waitMs = 5000;
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, waitMs, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
 // The client library keeps the status of its latest request per thread; the
 // toolkit makes its requests on this thread too.
 PrintFailure lastRequestFailure()
@@ -21,14 +33,9 @@ PrintFailure lastRequestFailure()
     const ipp_status_t status = cupsLastError();
     if (status < IPP_STATUS_REDIRECTION_OTHER_SITE)
         return PrintFailure::None;
-    switch (status) {
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         return PrintFailure::QueueRefusesJobs;
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return PrintFailure::NoPrintService;
-    default:
-        return PrintFailure::PrinterError;
-    }
+    return serviceAnswers() ? PrintFailure::PrinterError : PrintFailure::NoPrintService;
 }
 
 } // namespace
@@ -37,6 +44,8 @@ PrintFailure CupsPrintSystem::queueRefusal(const QPrinter &printer)
 {
     if (!printsToQueue(printer))
         return PrintFailure::None;
+    if (!serviceAnswers())
+        return PrintFailure::NoPrintService;
     // The toolkit names a queue's instance after a slash.
     const QString name = printer.printerName();
     const QByteArray queue = name.section(u'/', 0, 0).toUtf8();
