@@ -431,6 +431,9 @@ void BillWindowTest::failedPrintIsTold_data()
     QTest::newRow("file cannot be written")
         << true << none << none << u"missing-folder/bill.pdf"_s
         << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
+    // Opens, but every write fails, as on a full disk.
+    QTest::newRow("file on a full disk")
+        << true << none << none << u"full.pdf"_s << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
 }
 
 // Cancel stays silent; anything else that keeps the bill off the paper is
@@ -446,6 +449,8 @@ void BillWindowTest::failedPrintIsTold()
     QTemporaryDir dir;
     FakePrintSetup printer;
     printer.outputFile = dir.filePath(fileName);
+    if (fileName == u"full.pdf")
+        QVERIFY(QFile::link(u"/dev/full"_s, printer.outputFile));
     printer.copies = 2;
     printer.confirm = confirm;
     printer.queueAnswer = queueAnswer;
