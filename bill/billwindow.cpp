@@ -3,6 +3,7 @@
 #include "programicon.h"
 
 #include "billaccessibility.h"
+#include "billdocumentname.h"
 #include "billlayout.h"
 #include "billprinter.h"
 #include "consumptiontotal.h"
@@ -126,7 +127,9 @@ void BillWindow::printOnRequest()
     m_printPicture->hide();
     m_appearanceTimer->stop();
 
-    m_printer.print(*this);
+    const auto cell = [this](const char *name) { return findChild<QLabel *>(QString::fromLatin1(name))->text(); };
+    m_printer.print(*this, billDocumentName({cell("Label4"), cell("Label6"), cell("Label8")},
+                                            {cell("Label5"), cell("Label7"), cell("Label9")}));
 }
 
 } // namespace tarivo

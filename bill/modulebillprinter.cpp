@@ -44,9 +44,9 @@ bool ModuleBillPrinter::ensureLoaded()
     } else if (!module.load()) {
         problem = module.errorString();
     } else {
-        using Factory = BillPrinter *(*)();
+        using Factory = BillPrinter *(*)(UserNotifier &);
         if (const auto create = reinterpret_cast<Factory>(module.resolve(factoryName)))
-            m_loaded.reset(create());
+            m_loaded.reset(create(m_notifier));
         if (!m_loaded)
             problem = QStringLiteral("%1: nema funkcije %2").arg(m_modulePath, QLatin1StringView(factoryName));
     }
@@ -57,10 +57,10 @@ bool ModuleBillPrinter::ensureLoaded()
     return false;
 }
 
-void ModuleBillPrinter::print(QWidget &window)
+void ModuleBillPrinter::print(QWidget &window, const QString &documentName)
 {
     if (ensureLoaded())
-        m_loaded->print(window);
+        m_loaded->print(window, documentName);
 }
 
 } // namespace tarivo

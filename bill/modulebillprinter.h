@@ -16,14 +16,15 @@ QString printingModulePath();
 
 // The program's printer: the printing module, loaded at the first print and
 // kept for the rest of the run. When it cannot be loaded the user is told so
-// and nothing is printed; the next print tries again.
+// and nothing is printed; the next print tries again. The module reports a
+// failed print through the same notifier.
 class ModuleBillPrinter final : public BillPrinter {
 public:
     // `notifier` must outlive the printer.
     ModuleBillPrinter(QString modulePath, UserNotifier &notifier);
     ~ModuleBillPrinter() override;
 
-    void print(QWidget &window) override;
+    void print(QWidget &window, const QString &documentName) override;
 
     // Loads the module unless it is loaded already; false (the user told
     // why) when it cannot be.

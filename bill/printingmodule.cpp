@@ -4,6 +4,7 @@
 // library.
 #include "billprinter.h"
 #include "billprinting.h"
+#include "cupsprintsystem.h"
 #include "printsetup.h"
 
 #include <QtGlobal>
@@ -12,16 +13,18 @@ namespace {
 
 class DialogBillPrinter final : public tarivo::BillPrinter {
 public:
-    void print(QWidget &window) override { m_printer.print(window); }
+    explicit DialogBillPrinter(tarivo::UserNotifier &notifier) : m_printer(m_setup, m_system, notifier) {}
+    void print(QWidget &window, const QString &documentName) override { m_printer.print(window, documentName); }
 
 private:
     tarivo::DialogPrintSetup m_setup;
-    tarivo::SetupBillPrinter m_printer{m_setup};
+    tarivo::CupsPrintSystem m_system;
+    tarivo::SetupBillPrinter m_printer;
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT tarivo::BillPrinter *TARIVO_BILL_PRINTER_FACTORY()
+extern "C" Q_DECL_EXPORT tarivo::BillPrinter *TARIVO_BILL_PRINTER_FACTORY(tarivo::UserNotifier &notifier)
 {
-    return new DialogBillPrinter;
+    return new DialogBillPrinter(notifier);
 }

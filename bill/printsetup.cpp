@@ -13,6 +13,9 @@ bool DialogPrintSetup::choose(QPrinter &printer, QWidget *parent)
     // The bill is a single page, so a page range or a selection means nothing.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
                       | QAbstractPrintDialog::PrintShowPageSize);
+    // It holds up the bill only: the main window stays in use meanwhile, and
+    // closing it ends the program, which ends this dialog's wait too.
+    dialog.setWindowModality(Qt::WindowModal);
     return dialog.exec() == QDialog::Accepted;
 }
 

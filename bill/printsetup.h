@@ -5,7 +5,7 @@ class QWidget;
 
 namespace tarivo {
 
-// The printer dialog is modal, so the bill asks for its printer through this
+// The printer dialog waits for the user, so the bill asks for its printer through this
 // interface and tests answer without a dialog ever waiting on the screen.
 class PrintSetup {
 public:
@@ -15,8 +15,8 @@ public:
     virtual bool choose(QPrinter &printer, QWidget *parent) = 0;
 };
 
-// The system's printer dialog. On a machine without printers it still offers
-// printing into a PDF file.
+// The system's printer dialog, modal to the bill window alone. On a machine
+// without printers it still offers printing into a PDF file.
 class DialogPrintSetup final : public PrintSetup {
 public:
     bool choose(QPrinter &printer, QWidget *parent) override;

@@ -68,7 +68,7 @@ check "Architecture is the build machine's" \
 check "a maintainer is named" contains "$(dpkg-deb -f "$deb" Maintainer)" "@"
 check "the description has a summary" test -n "$(dpkg-deb -f "$deb" Description | head -n 1)"
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//')
-for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6printsupport6 libcups2 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     check "Depends names $library with a version" contains "$depends" "^$library (>= "
 done
 check "Depends names the Liberation fonts" contains "$depends" "^fonts-liberation"
@@ -131,10 +131,14 @@ check "the program does not link the printing library" \
     sh -c "! readelf -d '$root/usr/bin/tarivo' | grep -q 'NEEDED.*libQt6PrintSupport'"
 check "the printing module links the printing library" \
     sh -c "readelf -d '$root/usr/$module' | grep -q 'NEEDED.*libQt6PrintSupport'"
+check "the program does not link the print system's client library" \
+    sh -c "! readelf -d '$root/usr/bin/tarivo' | grep -q 'NEEDED.*libcups'"
+check "the printing module links the print system's client library" \
+    sh -c "readelf -d '$root/usr/$module' | grep -q 'NEEDED.*libcups'"
 check "the program looks for the printing module where the package puts it" \
     sh -c "strings -el '$root/usr/bin/tarivo' | grep -qxF '../$module'"
 check "the printing module offers its factory" \
-    sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' tarivo_create_bill_printer_v1\$'"
+    sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' tarivo_create_bill_printer_v2\$'"
 
 echo "package test: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]

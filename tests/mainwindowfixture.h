@@ -40,7 +40,7 @@ public:
 // A printer whose user always cancels: nothing is printed.
 class CancellingPrinter final : public BillPrinter {
 public:
-    void print(QWidget &) override { ++requests; }
+    void print(QWidget &, const QString &) override { ++requests; }
     int requests = 0;
 };
 

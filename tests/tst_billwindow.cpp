@@ -4,6 +4,8 @@
 #include "consumptiontotal.h"
 #include "labelfit.h"
 #include "printsetup.h"
+#include "printsystem.h"
+#include "usernotifier.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -18,6 +20,9 @@
 #include <QtTest>
 
 using namespace tarivo;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(tarivo::PrintFailure)
 
 namespace {
 
@@ -48,28 +53,43 @@ MainWindowCells calculatedBill()
 }
 
 // Prints the way the program does, with the printer question answered
-// without a dialog; notes what the bill looked like at the moment it asked.
-class FakePrintSetup final : public PrintSetup, public BillPrinter {
+// without a dialog and the print system's answers given; notes what the bill
+// looked like at the moment it asked, and records the warnings.
+class FakePrintSetup final : public PrintSetup, public PrintSystem, public UserNotifier, public BillPrinter {
 public:
     QString outputFile;
     int copies = 1;
     bool confirm = true;
+    PrintFailure queueAnswer = PrintFailure::None;
+    PrintFailure submissionAnswer = PrintFailure::None;
     int asked = 0;
     bool pictureShownWhenAsked = false;
     bool timerRunningWhenAsked = false;
+    QString documentName;
+    QStringList warnings;
+    QList<WarningIcon> icons;
 
     bool choose(QPrinter &printer, QWidget *parent) override
     {
         ++asked;
         pictureShownWhenAsked = parent->findChild<QWidget *>("Picture1")->isVisible();
         timerRunningWhenAsked = parent->findChild<QTimer *>("Timer1")->isActive();
+        documentName = printer.docName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputFile);
         printer.setCopyCount(copies);
         return confirm;
     }
+    PrintFailure queueRefusal(const QPrinter &) override { return queueAnswer; }
+    PrintFailure submissionRefusal(const QPrinter &) override { return submissionAnswer; }
+    void warn(const QString &text, WarningIcon icon) override
+    {
+        warnings << text;
+        icons << icon;
+    }
+    void beep() override {}
 
-    void print(QWidget &window) override { SetupBillPrinter(*this).print(window); }
+    void print(QWidget &window, const QString &name) override { SetupBillPrinter(*this, *this, *this).print(window, name); }
 };
 
 QString labelText(const QWidget &bill, const QString &name)
@@ -112,6 +132,16 @@ QList<QList<Word>> pdfWords(const QString &pdf)
     return pages;
 }
 
+QString pdfTitle(const QString &pdf)
+{
+    QProcess tool;
+    tool.start("pdfinfo", {pdf});
+    if (!tool.waitForFinished(30000))
+        return {};
+    static const QRegularExpression title(R"re(^Title:\s+(.*)$)re", QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(tool.readAllStandardOutput())).captured(1);
+}
+
 QSizeF pdfFirstPageSize(const QString &pdf)
 {
     QProcess tool;
@@ -148,7 +178,10 @@ private slots:
     void windowIsPlacedFixedAndDiscardedOnClose();
     void printPictureAppearsLateAndGoesForGood();
     void printsOnePagePerCopyAtPhysicalSize();
-    void printerFailureEndsQuietly();
+    void failedPrintIsTold_data();
+    void failedPrintIsTold();
+    void printJobIsNamedAfterTheBill_data();
+    void printJobIsNamedAfterTheBill();
     void printPassCount_data();
     void printPassCount();
 };
@@ -347,6 +380,8 @@ void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()
     // 9480 x 9840 twips are 474 x 492 points.
     QVERIFY2(page.width() >= 474 && page.height() >= 492, qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
 
+    QCOMPARE(pdfTitle(printer.outputFile), QStringLiteral("Račun za utrošak električne energije, 01 jan 2024 – 01 feb 2024"));
+
     const QList<QList<Word>> pages = pdfWords(printer.outputFile);
     QCOMPARE(pages.size(), 3);
     for (const QList<Word> &words : pages) {
@@ -365,21 +400,111 @@ void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()
     }
 }
 
-void BillWindowTest::printerFailureEndsQuietly()
+void BillWindowTest::failedPrintIsTold_data()
 {
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<PrintFailure>("queueAnswer");
+    QTest::addColumn<PrintFailure>("submissionAnswer");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("warning"); // FILE stands for the output file; empty: none
+
+    const QString reopen = u"\nZatvorite račun i ponovo ga otvorite: komanda za štampu će se opet pojaviti."_s;
+    const QString notPrinted = u"Račun nije odštampan.\n"_s;
+    const auto none = PrintFailure::None;
+    QTest::newRow("printed") << true << none << none << u"bill.pdf"_s << QString();
+    QTest::newRow("cancelled") << false << PrintFailure::QueueRefusesJobs << none << u"bill.pdf"_s << QString();
+    QTest::newRow("queue takes no jobs")
+        << true << PrintFailure::QueueRefusesJobs << none << u"bill.pdf"_s
+        << notPrinted + u"Štampač trenutno ne prima poslove za štampu."_s + reopen;
+    QTest::newRow("print service silent before")
+        << true << PrintFailure::NoPrintService << none << u"bill.pdf"_s
+        << notPrinted + u"Servis za štampu se ne javlja."_s + reopen;
+    QTest::newRow("job refused when handed over")
+        << true << none << PrintFailure::QueueRefusesJobs << u"bill.pdf"_s
+        << notPrinted + u"Štampač trenutno ne prima poslove za štampu."_s + reopen;
+    QTest::newRow("print service gone when handed over")
+        << true << none << PrintFailure::NoPrintService << u"bill.pdf"_s
+        << notPrinted + u"Servis za štampu se ne javlja."_s + reopen;
+    QTest::newRow("other refusal")
+        << true << none << PrintFailure::PrinterError << u"bill.pdf"_s
+        << notPrinted + u"Štampanje je prekinuto greškom štampača."_s + reopen;
+    QTest::newRow("file cannot be written")
+        << true << none << none << u"missing-folder/bill.pdf"_s
+        << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
+    // Opens, but every write fails, as on a full disk.
+    QTest::newRow("file on a full disk")
+        << true << none << none << u"full.pdf"_s << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
+}
+
+// Cancel stays silent; anything else that keeps the bill off the paper is
+// told, once, with the stop sign, and the bill stays as it is.
+void BillWindowTest::failedPrintIsTold()
+{
+    QFETCH(bool, confirm);
+    QFETCH(PrintFailure, queueAnswer);
+    QFETCH(PrintFailure, submissionAnswer);
+    QFETCH(QString, fileName);
+    QFETCH(QString, warning);
+
     QTemporaryDir dir;
     FakePrintSetup printer;
-    printer.outputFile = dir.filePath("missing-folder/bill.pdf");
+    printer.outputFile = dir.filePath(fileName);
+    if (fileName == u"full.pdf")
+        QVERIFY(QFile::link(u"/dev/full"_s, printer.outputFile));
     printer.copies = 2;
+    printer.confirm = confirm;
+    printer.queueAnswer = queueAnswer;
+    printer.submissionAnswer = submissionAnswer;
     BillWindow bill(reader(calculatedBill()), printer);
     bill.show();
     QTRY_VERIFY_WITH_TIMEOUT(printPicture(bill)->isVisible(), 5000);
 
     QTest::mouseClick(printPicture(bill), Qt::LeftButton);
     QCOMPARE(printer.asked, 1);
-    QVERIFY(!QFile::exists(printer.outputFile));
+    if (warning.isEmpty()) {
+        QCOMPARE(printer.warnings, QStringList());
+    } else {
+        QCOMPARE(printer.warnings, QStringList{warning.replace(u"FILE"_s, printer.outputFile)});
+        QCOMPARE(printer.icons, QList<WarningIcon>{WarningIcon::Stop});
+    }
+    // A queue that refuses jobs is known before anything is sent.
+    if (!confirm || queueAnswer != PrintFailure::None)
+        QVERIFY(!QFile::exists(printer.outputFile));
     QVERIFY(bill.isVisible());
     QVERIFY(printPicture(bill)->isHidden());
+}
+
+void BillWindowTest::printJobIsNamedAfterTheBill_data()
+{
+    QTest::addColumn<MainWindowCells>("changed");
+    QTest::addColumn<QString>("name");
+
+    const QString heading = u"Račun za utrošak električne energije"_s;
+    QTest::newRow("period") << MainWindowCells{} << heading + u", 01 jan 2024 – 01 feb 2024"_s;
+    QTest::newRow("one-digit day, year of three digits")
+        << MainWindowCells{{"Combo3", "9"}, {"Label33", "202"}} << heading + u", 01 jan 2024 – 9 feb 202"_s;
+    // A zero year leaves today's date in the year cell: no period to name.
+    QTest::newRow("year cell holds today's date") << MainWindowCells{{"Label32", "13.12.26."}} << heading;
+    QTest::newRow("fractional day") << MainWindowCells{{"Combo3", "2.9"}} << heading;
+    QTest::newRow("empty month") << MainWindowCells{{"Combo4", ""}} << heading;
+    QTest::newRow("month typed with a slash") << MainWindowCells{{"Combo2", "jan/feb"}} << heading;
+}
+
+void BillWindowTest::printJobIsNamedAfterTheBill()
+{
+    QFETCH(MainWindowCells, changed);
+    QFETCH(QString, name);
+
+    MainWindowCells cells = calculatedBill();
+    cells.insert(changed);
+    FakePrintSetup printer;
+    printer.confirm = false;
+    BillWindow bill(reader(cells), printer);
+    bill.show();
+    QTRY_VERIFY_WITH_TIMEOUT(printPicture(bill)->isVisible(), 5000);
+
+    QTest::mouseClick(printPicture(bill), Qt::LeftButton);
+    QCOMPARE(printer.documentName, name);
 }
 
 void BillWindowTest::printPassCount_data()

@@ -5,6 +5,7 @@
 #include "mainwindowfixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
@@ -103,6 +104,9 @@ private Q_SLOTS:
     void billFromWhatTheWindowHolds();
     void informationWindowLifecycle_data();
     void informationWindowLifecycle();
+
+    // Last: it ends the program's event loops as the program does.
+    void printerDialogHoldsUpTheBillOnly();
 };
 
 void TestMainWindowCommands::initTestCase()
@@ -530,6 +534,57 @@ void TestMainWindowCommands::informationWindowLifecycle()
     perform(f, open);
     QWidget *fresh = f.window->sideWindow(form);
     QVERIFY(fresh && fresh->isVisible());
+}
+
+// With the program's own printer and its real dialog: the main window stays
+// in use while the dialog waits, and closing it ends the program with the
+// dialog gone and nothing printed or said.
+void TestMainWindowCommands::printerDialogHoldsUpTheBillOnly()
+{
+    RecordingNotifier notifier;
+    MainWindow window(MainWindowServices{NumberLocale::serbianLatin(), &notifier, nullptr,
+                                         [] { return QDate(2026, 12, 13); }, {}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setFieldText(u"Text1"_s, u"2008"_s);
+    QTest::mouseClick(window.control(u"Command3"_s), Qt::LeftButton);
+    QPointer<QWidget> bill = window.sideWindow(u"Form6"_s);
+    QVERIFY(bill);
+    QWidget *picture = bill->findChild<QWidget *>(u"Picture1"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible(), 5000);
+
+    QPointer<QDialog> dialog;
+    bool dialogShown = false;
+    bool modalToTheBill = false;
+    bool mainWindowAnswers = false;
+    QTimer whileOpen;
+    whileOpen.setInterval(50);
+    connect(&whileOpen, &QTimer::timeout, this, [&] {
+        dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        whileOpen.stop();
+        dialogShown = true;
+        modalToTheBill = dialog->windowModality() == Qt::WindowModal && dialog->parentWidget() == bill;
+        // Clicked the way the window system delivers it, which a dialog modal
+        // to the whole program would hold back.
+        QWidget *sign = window.control(u"Label35"_s);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, sign->mapTo(&window, sign->rect().center()));
+        mainWindowAnswers = window.sideWindow(u"Form8"_s) && window.sideWindow(u"Form8"_s)->isVisible();
+        window.close();
+    });
+    whileOpen.start();
+    QTest::mouseClick(picture, Qt::LeftButton);
+
+    QVERIFY(dialogShown);
+    QVERIFY(modalToTheBill);
+    QVERIFY(mainWindowAnswers);
+    QVERIFY(!window.isVisible());
+    QVERIFY2(!dialog || !dialog->isVisible(), "the printer dialog is left behind");
+    QCOMPARE(notifier.texts, QStringList());
+    // The program's end told every event loop to stop; the test's own goes on.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 QTEST_MAIN(TestMainWindowCommands)

@@ -77,7 +77,7 @@ void TstModuleBillPrinter::unloadableModuleIsReported_data()
     QTest::newRow("not a library") << QStringLiteral("TEMP/libtarivo_printing.so") << QStringLiteral("TEMP");
     // A real library without the factory: a module of another version.
     QTest::newRow("no factory") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_qs
-                                << QStringLiteral("tarivo_create_bill_printer_v1");
+                                << QStringLiteral("tarivo_create_bill_printer_v2");
     QTest::newRow("relative path") << QStringLiteral("lib/tarivo/libtarivo_printing.so")
                                    << QStringLiteral("nije puna putanja");
 }
@@ -106,7 +106,7 @@ void TstModuleBillPrinter::unloadableModuleIsReported()
     QCOMPARE(notifier.icons, QList<WarningIcon>{WarningIcon::Stop});
 
     // Printing does nothing then, and says so again each time it is asked.
-    printer.print(window);
+    printer.print(window, QStringLiteral("Račun"));
     QCOMPARE(notifier.texts.size(), 2);
 }
 

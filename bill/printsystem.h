@@ -1,0 +1,24 @@
+#pragma once
+
+#include "printfailure.h"
+
+class QPrinter;
+
+namespace tarivo {
+
+// The print system's own word on a job. The toolkit drops the answer to its
+// job submission, so the printing asks the print system instead; tests answer
+// for it.
+class PrintSystem {
+public:
+    // Defined here so that a test's print system needs nothing more.
+    virtual ~PrintSystem() = default;
+    // Before anything is sent: whether the chosen printer's queue takes jobs.
+    // A printer that is a file has no queue and always does.
+    virtual PrintFailure queueRefusal(const QPrinter &printer) = 0;
+    // Right after the toolkit has handed the job over: whether the print
+    // system refused it.
+    virtual PrintFailure submissionRefusal(const QPrinter &printer) = 0;
+};
+
+} // namespace tarivo
