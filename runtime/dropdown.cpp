@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 namespace tarivo {
 
@@ -95,6 +96,8 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent)
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    // Nor does the wheel give it the focus.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DropDown::showPopup()
@@ -109,6 +112,14 @@ void DropDown::showPopup()
             view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     QComboBox::showPopup();
+}
+
+void DropDown::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 } // namespace tarivo
