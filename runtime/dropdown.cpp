@@ -96,7 +96,7 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent)
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    // Nor does the wheel give it the focus.
+    // A turn of the wheel over the list does not move the focus into it.
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarivo {
@@ -27,7 +28,6 @@ int ParagraphLabel::layOut(QTextLayout &layout, int width) const
     option.setWrapMode(QTextOption::WordWrap);
     layout.setFont(font());
     layout.setTextOption(option);
-    layout.setCacheEnabled(true);
     const int step = lineStep();
     int lines = 0;
     layout.beginLayout();
