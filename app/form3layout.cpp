@@ -287,6 +287,7 @@ QLabel *addLabelRow(QWidget *surface, const LabelRow &row)
     QLabel *label = addLabel(surface, QString::fromUtf16(row.name),
                              twipsRect(row.left, row.top, row.width, row.height),
                              QString::fromUtf16(row.text), look);
+    tightenToFit(label);
     label->setVisible(row.visible);
     return label;
 }

@@ -4,6 +4,7 @@
 
 #include "billwindow.h"
 #include "calculation.h"
+#include "clickwatcher.h"
 #include "digitcountdialog.h"
 #include "textnumbers.h"
 #include "usernotifier.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +47,22 @@ void MainWindow::connectCommands()
     for (const QString &name : {u"Command1"_s, u"Command3"_s, u"Command2"_s, u"Label35"_s, u"Picture1"_s})
         control(name)->installEventFilter(this);
     m_surface->installEventFilter(this);
+
+    auto *clicks = new ClickWatcher(this);
+    for (QWidget *clickable : {control(u"Label35"_s), control(u"Picture1"_s), m_surface})
+        clicks->watch(clickable);
+    connect(clicks, &ClickWatcher::clicked, this, [this](QWidget *clicked) {
+        if (clicked == m_surface) {
+            hideInformationWindows();
+        } else if (clicked == control(u"Label35"_s)) {
+            m_powerRules.show();
+        } else {
+            m_instructions.hide();
+            m_about.hide();
+            m_saving.hide();
+            m_bill.hide();
+        }
+    });
 }
 
 void MainWindow::calculate()
@@ -168,19 +184,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             setVisible({u"Picture3"_s}, true);
         else if (watched == control(u"Label35"_s))
             setVisible({u"Image1"_s}, true);
-    } else if (event->type() == QEvent::MouseButtonPress
-               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == m_surface) {
-            hideInformationWindows();
-        } else if (watched == control(u"Label35"_s)) {
-            m_powerRules.show();
-        } else if (watched == control(u"Picture1"_s)) {
-            m_instructions.hide();
-            m_about.hide();
-            m_saving.hide();
-            m_bill.hide();
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -113,6 +113,13 @@ const LabelRow fixedLabels[] = {
     {"Label29(0)", 5880, 9360, 2415, 255, right, "Tarivo – obračun struje", false, Look::Maker},
 };
 
+// The figures of the dates box: right-aligned in cells a year just fits.
+constexpr const char *dateFigures[] = {"Label8", "Label9", "Label10"};
+// How far a figure may reach past its cell's left edge, into the blank end
+// of the month beside it: a year's digits fill the cell to the pixel on
+// screen, and the printer's run a pixel or two wider.
+constexpr int dateFigureInkRoom = 60;
+
 // Box 3 grid: six rows (green VT, green MT, blue VT, blue MT, red VT, red MT),
 // one column of cells each for consumption, price and amount.
 constexpr std::array<int, 6> gridRowTops{3360, 3600, 3840, 4080, 4320, 4560};
@@ -183,7 +190,17 @@ QLabel *add(QWidget &window, const char *name, QRect box, Qt::Alignment alignmen
     // push the caption's last word out of sight.
     if (!text.isEmpty() && box.height() < 2 * QFontMetrics(labelLook.font).lineSpacing())
         labelLook.wrap = false;
-    return addLabel(&window, QString::fromUtf8(name), box, text, labelLook);
+    QLabel *label = addLabel(&window, QString::fromUtf8(name), box, text, labelLook);
+    // The printer sets the letters up to a pixel wider than the screen, and
+    // a label clips its text: a caption keeps that pixel free, and one that
+    // takes the size of its text grows by it, its text staying in place.
+    if (autoSize) {
+        const int before = alignment & Qt::AlignLeft ? 0 : alignment & Qt::AlignRight ? 2 : 1;
+        label->setGeometry(label->geometry().adjusted(-before, 0, 2 - before, 0));
+    } else if (!labelLook.wrap) {
+        tightenToFit(label, 1);
+    }
+    return label;
 }
 
 } // namespace
@@ -202,6 +219,20 @@ void addBillLayout(QWidget &window)
         add(window, row.name, twipsRect(row.left, row.top, row.width, row.height), row.alignment,
             QString::fromUtf8(row.text), row.autoSize, row.look);
 
+    // A figure's label reaches from a little left of its cell to the frame.
+    // The text is clipped to the label's contents, which end at the cell's
+    // right edge while the figure fits, and start at its left edge when the
+    // figure runs on.
+    const int inkRoom = twipsToPixels(dateFigureInkRoom);
+    const int frameInside = twipsToPixels(frameRight) - 1;
+    for (const char *name : dateFigures) {
+        auto *figure = window.findChild<QLabel *>(QString::fromUtf8(name));
+        const QRect cell = figure->geometry();
+        figure->setWordWrap(false);
+        figure->setGeometry(QRect(QPoint(cell.left() - inkRoom, cell.top()), QPoint(frameInside, cell.bottom())));
+        figure->setContentsMargins(0, 0, frameInside - cell.right(), 0);
+    }
+
     for (const GridColumn &column : gridColumns)
         for (std::size_t row = 0; row < gridRowTops.size(); ++row)
             add(window, column.names[row], twipsRect(column.left, gridRowTops[row], column.width, gridRowHeight),
@@ -213,6 +244,21 @@ void addBillLayout(QWidget &window)
         add(window, row.valueName, twipsRect(row.valueLeft, row.top, totalsValueWidth, totalsValueHeight), right,
             QString());
         add(window, row.unitName, twipsRect(totalsUnitLeft, row.top, 0, 0), centre, QStringLiteral("din"), true);
+    }
+}
+
+void placeDateFigures(QWidget &window)
+{
+    const int inkRoom = twipsToPixels(dateFigureInkRoom);
+    for (const char *name : dateFigures) {
+        auto *figure = window.findChild<QLabel *>(QString::fromUtf8(name));
+        const QRect withRoom = figure->contentsRect();
+        // A pixel of the room is kept for the printer's wider letters.
+        const bool runsOn = figure->fontMetrics().horizontalAdvance(figure->text()) > withRoom.width() - 1;
+        if (runsOn) {
+            figure->setContentsMargins(inkRoom, 0, 0, 0);
+            figure->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
     }
 }
 

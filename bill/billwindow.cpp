@@ -6,13 +6,13 @@
 #include "billdocumentname.h"
 #include "billlayout.h"
 #include "billprinter.h"
+#include "clickwatcher.h"
 #include "consumptiontotal.h"
 #include "controls.h"
 #include "uifont.h"
 
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -77,7 +77,9 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
     m_printPicture = addPicture(this, QStringLiteral("Picture1"), twipsRect(1200, 5520, 2160, 1185),
                                 QPixmap(QStringLiteral(":/pictures/print-picture.png")));
     m_printPicture->hide();
-    m_printPicture->installEventFilter(this);
+    auto *clicks = new ClickWatcher(this);
+    clicks->watch(m_printPicture);
+    connect(clicks, &ClickWatcher::clicked, this, &BillWindow::printOnRequest);
 
     m_appearanceTimer = new QTimer(this);
     m_appearanceTimer->setObjectName(QStringLiteral("Timer1"));
@@ -102,21 +104,7 @@ void BillWindow::load(const MainWindowText &form3Text)
     findChild<QLabel *>(QStringLiteral("Label41"))->setText(totalConsumptionText(vtTotal, mtTotal));
     for (const Copy &row : copiesAfterTotal)
         copy(row);
-}
-
-bool BillWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_printPicture)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress)
-        return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_printPicture->rect().contains(mouse->position().toPoint()))
-            printOnRequest();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    placeDateFigures(*this);
 }
 
 void BillWindow::printOnRequest()

@@ -30,9 +30,6 @@ public:
     // `printer` must outlive the window.
     BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void load(const MainWindowText &form3Text);
     void printOnRequest();

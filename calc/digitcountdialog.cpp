@@ -10,9 +10,12 @@
 #include "usernotifier.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarivo {
 
@@ -35,10 +38,14 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     resize(twipsToPixels(6990), twipsToPixels(3165));
 
     const LabelLook heading{uiFont(Face::Arial, 12), Qt::white, {}, false, Qt::AlignHCenter};
-    const LabelLook body{uiFont(Face::Arial, 11.25), Qt::white, {}, false, Qt::AlignHCenter};
+    const LabelLook body{uiFont(Face::Arial, 11.25, false), Qt::white, {}, false, Qt::AlignHCenter};
     const int left = vt ? 1080 : 960;
-    addLabel(surface, u"Label2"_qs, twipsRect(1440, 480, 4215, 255),
-             u"P r o v e r i t i   u n o s   p o d a t a k a"_qs, heading);
+    QLabel *title = addLabel(surface, u"Label2"_qs, twipsRect(1440, 480, 4215, 255),
+                             u"P r o v e r i t i   u n o s   p o d a t a k a"_qs, heading);
+    // The bold face's line is a pixel taller than the heading's box; the
+    // label reaches down into the blank space below so the descenders of
+    // "p" keep their tips.
+    title->resize(title->width(), std::max(title->height(), title->heightForWidth(title->width())));
     addLabel(surface, u"Label1(0)"_qs, twipsRect(left, 960, 5055, 855),
              QStringLiteral("Novo stanje za %1 je manje od starog! Ukoliko je brojilo okrenulo krug "
                             "(vratilo se ponovo na nulu) uneti broj cifara vašeg brojila. ")
@@ -57,7 +64,7 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     const auto addButton = [&](const QString &name, const QString &text, int leftTwips) {
         auto *button = new QPushButton(text, surface);
         button->setObjectName(name);
-        button->setFont(uiFont(Face::Arial, 11.25));
+        button->setFont(uiFont(Face::Arial, 11.25, false));
         button->setAutoDefault(false);
         button->setGeometry(twipsRect(leftTwips, 2520, 1575, 375));
         return button;

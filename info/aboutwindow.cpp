@@ -33,7 +33,7 @@ constexpr InfoLabelRow labels[] = {
 QWidget *createAboutWindow()
 {
     return new InfoWindow({u"Form2", u"O Programu", 7890, 5145, WindowFrame::TaskBar,
-                           u":/pictures/info-background.png", labels, okButtonRows});
+                           u":/pictures/info-background.png", labels, okButtonRows, paragraphLineStepEms});
 }
 
 } // namespace tarivo

@@ -44,6 +44,7 @@ InfoWindow::InfoWindow(const InfoWindowPlan &plan)
         look.font = uiFont(row.face, row.points, row.bold);
         look.text = QColor::fromRgb(row.colour);
         look.alignment = row.alignment;
+        look.lineStepEms = plan.lineStepEms;
         const QString text = row.storedTextName.isEmpty() ? row.text.toString()
                                                           : storedText(row.storedTextName.toString());
         addLabel(this, row.name.toString(), twipsRect(row.left, row.top, row.width, row.height), text, look);

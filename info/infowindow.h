@@ -47,6 +47,7 @@ struct InfoWindowPlan {
     QStringView background;        // resource path of the picture
     std::span<const InfoLabelRow> labels;
     std::span<const InfoButtonRow> hideButtons = {};
+    double lineStepEms = 0;        // wrapped lines' step in ems; 0: the font's own spacing
 };
 
 // A top-level window with fixed texts over an unscaled background picture.

@@ -30,7 +30,7 @@ constexpr InfoLabelRow labels[] = {
 QWidget *createInstructionsWindow()
 {
     return new InfoWindow({u"Form1", u"Uputstvo za rad", 7890, 5145, WindowFrame::TaskBar,
-                           u":/pictures/info-background.png", labels, okButtonRows});
+                           u":/pictures/info-background.png", labels, okButtonRows, paragraphLineStepEms});
 }
 
 } // namespace tarivo

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "paragraphlabel.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -17,7 +19,9 @@ QRect twipsRect(int left, int top, int width, int height)
 QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
                  const LabelLook &look)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = look.lineStepEms > 0 && look.wrap && !look.autoSize
+                      ? new ParagraphLabel(text, look.lineStepEms, parent)
+                      : new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(look.font);
     // Text starts at the top of its box, as on a printed form.
@@ -44,6 +48,20 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, co
         label->setGeometry(geometry);
     }
     return label;
+}
+
+void tightenToFit(QLabel *label, int spare)
+{
+    // A hundredth of a pixel at a time, between every two letters, up to a
+    // tenth of a pixel: more would show as a different spacing.
+    constexpr double step = 0.01;
+    constexpr double most = 0.1;
+    const int room = label->contentsRect().width() - spare;
+    QFont font = label->font();
+    for (double spacing = -step; label->sizeHint().width() > room && spacing >= -most - step / 2; spacing -= step) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        label->setFont(font);
+    }
 }
 
 QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, const QColor &colour)

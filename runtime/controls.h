@@ -26,10 +26,18 @@ struct LabelLook {
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wrap = true;            // fixed-size labels wrap at blanks within their width
     bool autoSize = false;       // the label takes the size of its text
+    double lineStepEms = 0;      // wrapped lines this far apart, in ems; 0: the font's own spacing
 };
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
                  const LabelLook &look);
+
+// Sets a one-line caption a hair tighter where the face standing in for the
+// window's font runs it a few pixels wider than its box: the caption keeps
+// its size and its last letter. Captions that fit are left as they are.
+// `spare`: pixels to keep free at the end, for a printer that sets the
+// letters a little wider than the screen.
+void tightenToFit(QLabel *label, int spare = 0);
 
 // A one-pixel line from point to point (horizontal or vertical), in twips.
 QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, const QColor &colour);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 namespace tarivo {
 
@@ -161,6 +162,8 @@ DropDown::DropDown(QWidget *parent) : QComboBox(parent)
     setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    // A turn of the wheel over the list does not move the focus into it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DropDown::showPopup()
@@ -175,6 +178,14 @@ void DropDown::showPopup()
             view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     QComboBox::showPopup();
+}
+
+void DropDown::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 } // namespace tarivo

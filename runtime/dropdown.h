@@ -23,6 +23,12 @@ public:
 
     void showPopup() override;
 
+protected:
+    // The wheel steps through the items only once the list has the keyboard
+    // focus: rolled over in passing, on the way through the window, it would
+    // change a field nobody meant to touch.
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     bool m_listPrepared = false;
 };

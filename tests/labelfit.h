@@ -6,7 +6,8 @@
 
 // The captions of a window that need more room than their box: a caption
 // that wraps or runs past its box loses its end on screen and on paper.
-// A pixel of slack: the last glyph's side bearing.
+// No slack: a caption a single pixel too wide loses the last column of its
+// last letter.
 inline QStringList overflowingCaptions(const QWidget &window)
 {
     QStringList overflowing;
@@ -15,7 +16,7 @@ inline QStringList overflowingCaptions(const QWidget &window)
             continue;
         const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                : label->sizeHint();
-        if (needed.width() > label->width() + 1 || needed.height() > label->height())
+        if (needed.width() > label->width() || needed.height() > label->height())
             overflowing << QStringLiteral("%1 needs %2 x %3, has %4 x %5")
                                .arg(label->objectName()).arg(needed.width()).arg(needed.height())
                                .arg(label->width()).arg(label->height());

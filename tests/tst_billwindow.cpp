@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 
+
 using namespace tarivo;
 using namespace Qt::StringLiterals;
 
@@ -175,8 +176,12 @@ private slots:
     void fixedTexts_data();
     void fixedTexts();
     void captionsFitTheirBoxes();
+    void textsKeepTheirInk_data();
+    void textsKeepTheirInk();
     void windowIsPlacedFixedAndDiscardedOnClose();
     void printPictureAppearsLateAndGoesForGood();
+    void printPictureNeedsAWholeClick_data();
+    void printPictureNeedsAWholeClick();
     void printsOnePagePerCopyAtPhysicalSize();
     void failedPrintIsTold_data();
     void failedPrintIsTold();
@@ -314,6 +319,55 @@ void BillWindowTest::captionsFitTheirBoxes()
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
 }
 
+void BillWindowTest::textsKeepTheirInk_data()
+{
+    QTest::addColumn<bool>("paper");
+    QTest::addColumn<QString>("year");
+
+    // A zero year shows today's date in its place.
+    QTest::newRow("screen, years") << false << "2008";
+    QTest::newRow("screen, today's date") << false << "13.12.26.";
+    QTest::newRow("paper, years") << true << "2008";
+    QTest::newRow("paper, today's date") << true << "13.12.26.";
+}
+
+void BillWindowTest::textsKeepTheirInk()
+{
+    QFETCH(bool, paper);
+    QFETCH(QString, year);
+
+    MainWindowCells cells = calculatedBill();
+    cells["Label32"] = year;
+    cells["Label33"] = year;
+    FakePrintSetup setup;
+    const BillWindow bill(reader(cells), setup);
+
+    // A label draws its text clipped to its contents; the printer lays each
+    // text out again at its own resolution, where letters run a little wider.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const double scale = paper ? printer.logicalDpiX() / 96.0 : 1;
+    QStringList cut;
+    for (const QLabel *label : bill.findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->isHidden())
+            continue;
+        // Sized in points, the font keeps its size on the printer's finer grid.
+        QFont font = label->font();
+        if (paper)
+            font.setPointSizeF(font.pixelSize() * 72.0 / 96);
+        const QFontMetricsF metrics(font, paper ? static_cast<QPaintDevice *>(&printer) : label);
+        const QRectF room(QPointF(label->contentsRect().topLeft()) * scale, QSizeF(label->contentsRect().size()) * scale);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRectF needed = metrics.boundingRect(room, flags, label->text());
+        if (!room.adjusted(-0.01, -0.01, 0.01, 0.01).contains(needed))
+            cut << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+                       .arg(label->objectName(), label->text())
+                       .arg(needed.width() / scale, 0, 'f', 1).arg(needed.height() / scale, 0, 'f', 1)
+                       .arg(room.width() / scale).arg(room.height() / scale);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; ")));
+}
+
 void BillWindowTest::windowIsPlacedFixedAndDiscardedOnClose()
 {
     FakePrintSetup printer;
@@ -358,6 +412,39 @@ void BillWindowTest::printPictureAppearsLateAndGoesForGood()
 
     QTest::qWait(1500);
     QVERIFY(picture->isHidden());
+}
+
+void BillWindowTest::printPictureNeedsAWholeClick_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("releasedOverIt");
+    QTest::addColumn<int>("asked");
+
+    QTest::newRow("press and release over it") << true << true << 1;
+    QTest::newRow("pressed, let go off it") << true << false << 0;
+    QTest::newRow("let go over it, pressed elsewhere") << false << true << 0;
+}
+
+void BillWindowTest::printPictureNeedsAWholeClick()
+{
+    QFETCH(bool, pressed);
+    QFETCH(bool, releasedOverIt);
+    QFETCH(int, asked);
+
+    FakePrintSetup printer;
+    printer.confirm = false;
+    BillWindow bill(reader(calculatedBill()), printer);
+    bill.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bill));
+    QTRY_VERIFY_WITH_TIMEOUT(printPicture(bill)->isVisible(), 5000);
+
+    QWidget *picture = printPicture(bill);
+    const QPoint centre = picture->rect().center();
+    if (pressed)
+        QTest::mousePress(picture, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, releasedOverIt ? centre : QPoint(-40, centre.y()));
+    QCOMPARE(printer.asked, asked);
+    QCOMPARE(picture->isVisible(), asked == 0);
 }
 
 void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()

@@ -1,4 +1,5 @@
 #include "deferredicon.h"
+#include "labelfit.h"
 #include "mainwindow.h"
 #include "programstyle.h"
 
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <memory>
@@ -71,6 +73,9 @@ private slots:
     void dropDownLists();
     void typingStaysAsTyped_data();
     void typingStaysAsTyped();
+    void wheelStepsOnlyTheFocusedList_data();
+    void wheelStepsOnlyTheFocusedList();
+    void captionsFitTheirBoxes();
     void tabOrder();
     void menus_data();
     void menus();
@@ -421,6 +426,41 @@ void TestForm3Layout::typingStaysAsTyped()
     QVERIFY(QApplication::focusWidget() != combo);
     QCOMPARE(m_window->fieldText(name), typed);
     QCOMPARE(combo->count(), items);
+}
+
+void TestForm3Layout::wheelStepsOnlyTheFocusedList_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("wheeled");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("focus in a text field") << u"txtVT1"_s << u"Combo5"_s << u"monofazno"_s;
+    QTest::newRow("focus in another list") << u"Combo6"_s << u"Combo5"_s << u"monofazno"_s;
+    QTest::newRow("focus in the list itself") << u"Combo5"_s << u"Combo5"_s << u"trofazno"_s;
+}
+
+void TestForm3Layout::wheelStepsOnlyTheFocusedList()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, wheeled);
+    QFETCH(QString, text);
+
+    control(focus)->setFocus(Qt::MouseFocusReason);
+    QVERIFY(control(focus)->hasFocus());
+    // One step down over the list.
+    QWidget *list = control(wheeled);
+    const QPointF at = QRectF(list->rect()).center();
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    QCOMPARE(m_window->fieldText(wheeled), text);
+    QVERIFY(control(focus)->hasFocus());
+}
+
+void TestForm3Layout::captionsFitTheirBoxes()
+{
+    const QStringList overflowing = overflowingCaptions(*m_window);
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
 }
 
 void TestForm3Layout::tabOrder()

@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QTextLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +59,8 @@ private slots:
     void texts_data();
     void texts();
     void savingAdviceKeepsItsLineEndsAndBlanks();
+    void paragraphLinesStandApart_data();
+    void paragraphLinesStandApart();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
     void okButtonHidesAndKeeps_data();
@@ -254,6 +257,45 @@ void TestInfoWindows::savingAdviceKeepsItsLineEndsAndBlanks()
     QCOMPARE(lines[26], QStringLiteral(" Uopšte o aparatima za domaćinstvo"));
     QVERIFY(lines[27].startsWith(QStringLiteral("Prilikom odabiranja aparata")));
     QVERIFY(lines[27].endsWith(QStringLiteral("veliki potrošač.")));
+}
+
+void TestInfoWindows::paragraphLinesStandApart_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<QString>("paragraph");
+    QTest::newRow("Form1 Label2(0)") << Factory(createInstructionsWindow) << "Label2(0)";
+    QTest::newRow("Form1 Label2(1)") << Factory(createInstructionsWindow) << "Label2(1)";
+    QTest::newRow("Form2 Label2(0)") << Factory(createAboutWindow) << "Label2(0)";
+    QTest::newRow("Form2 Label2(1)") << Factory(createAboutWindow) << "Label2(1)";
+}
+
+// Wrapped lines stand about 1.2 em apart, so that no accent touches a
+// descender of the line above: the paragraph's height grows by that step
+// with each line.
+void TestInfoWindows::paragraphLinesStandApart()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QString, paragraph);
+    const auto window = make(factory);
+    const QLabel *label = window->findChild<QLabel *>(paragraph);
+    QVERIFY(label);
+
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        ++lines;
+    }
+    layout.endLayout();
+    QVERIFY(lines >= 2);
+
+    const int oneLine = label->heightForWidth(QWIDGETSIZE_MAX);
+    const double step = double(label->heightForWidth(label->width()) - oneLine) / (lines - 1);
+    QVERIFY2(step >= 1.2 * label->font().pixelSize() - 0.5, qPrintable(QString::number(step)));
 }
 
 void TestInfoWindows::captionsFitTheirBoxes_data() { addWindowRows(); }

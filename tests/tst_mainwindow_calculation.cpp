@@ -5,6 +5,8 @@
 // messages reach the user, the dialogs hand their modulus back and start the
 // next run, and a refused run leaves the last bill standing.
 
+#include "digitcountdialog.h"
+#include "labelfit.h"
 #include "mainwindowfixture.h"
 #include "messages.h"
 #include "usernotifier.h"
@@ -138,6 +140,10 @@ private Q_SLOTS:
     void failedCheckKeepsPreviousBill();
 
     void rolloverThroughDialog();
+    void digitCountDialogWeights_data();
+    void digitCountDialogWeights();
+    void digitCountDialogCaptionsFit_data();
+    void digitCountDialogCaptionsFit();
     void tooFewDigitsAsksAgain();
     void bothRegistersRolledOver();
     void refusedDigitCount_data();
@@ -324,6 +330,59 @@ void TestMainWindowCalculation::failedCheckKeepsPreviousBill()
 }
 
 // ---------------------------------------------------------------------------
+
+void TestMainWindowCalculation::digitCountDialogWeights_data()
+{
+    QTest::addColumn<bool>("vt");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("pixels");
+
+    // Only the heading and the list are bold.
+    for (const auto &[form, vt] : {std::pair{"Form4", true}, std::pair{"Form5", false}}) {
+        const auto row = [&](const char *control, bool bold, int pixels) {
+            QTest::addRow("%s %s", form, control) << vt << QString::fromLatin1(control) << bold << pixels;
+        };
+        row("Label2", true, 16);
+        row("Combo1", true, 13);
+        row("Label1(0)", false, 15);
+        row("Label1(1)", false, 15);
+        row("Command1", false, 15);
+        row("Command2", false, 15);
+    }
+}
+
+void TestMainWindowCalculation::digitCountDialogWeights()
+{
+    QFETCH(bool, vt);
+    QFETCH(QString, control);
+    QFETCH(bool, bold);
+    QFETCH(int, pixels);
+
+    RecordingNotifier notifier;
+    const DigitCountDialog dialog(vt ? MeterRegister::VT : MeterRegister::MT, NumberLocale::serbianLatin(), notifier);
+    const auto *widget = dialog.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+}
+
+void TestMainWindowCalculation::digitCountDialogCaptionsFit_data()
+{
+    QTest::addColumn<bool>("vt");
+    QTest::newRow("Form4") << true;
+    QTest::newRow("Form5") << false;
+}
+
+// "U broj cifara ne spada decimala (cifra iza zareza)!" stands on one line.
+void TestMainWindowCalculation::digitCountDialogCaptionsFit()
+{
+    QFETCH(bool, vt);
+    RecordingNotifier notifier;
+    const DigitCountDialog dialog(vt ? MeterRegister::VT : MeterRegister::MT, NumberLocale::serbianLatin(), notifier);
+    const QStringList overflowing = overflowingCaptions(dialog);
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
+}
 
 void TestMainWindowCalculation::rolloverThroughDialog()
 {

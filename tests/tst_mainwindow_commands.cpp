@@ -23,9 +23,11 @@ namespace {
 const QStringList sideForms{u"Form1"_s, u"Form2"_s, u"Form6"_s, u"Form7"_s, u"Form8"_s};
 const QStringList decorations{u"Picture1"_s, u"Picture2"_s, u"Picture3"_s, u"Image1"_s};
 
-// One user action, written "menu:<item>", "click:<control>", "move:<control>"
-// (both aimed at the control's centre, "surface" for the bare surface) or
-// "type:<field>=<text>".
+// One user action, written "menu:<item>", "click:<control>", "move:<control>",
+// "drag:<control>" (all aimed at the control's centre, "surface" for the bare
+// surface) or "type:<field>=<text>". A drag presses the button on the control
+// and lets it go elsewhere: over the bare surface, or for the surface itself
+// over a caption.
 void perform(WindowFixture &f, const QString &step)
 {
     const QString kind = step.section(u':', 0, 0);
@@ -38,6 +40,13 @@ void perform(WindowFixture &f, const QString &step)
         item->trigger();
     } else if (kind == u"click") {
         f.clickAt(point());
+    } else if (kind == u"drag") {
+        const QPoint from = point();
+        const QPoint to = what == u"surface" ? f.centreOf(u"Label2(0)"_s) : bareSurfacePoint;
+        // The release goes to the control that had the press, wherever it is.
+        QWidget *pressed = f.receiverAt(from);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFrom(f.window->surface(), from));
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->mapFrom(f.window->surface(), to));
     } else if (kind == u"move") {
         f.moveTo(point());
     } else if (kind == u"type") {
@@ -153,6 +162,12 @@ void TestMainWindowCommands::sideWindows_data()
     // Where the hidden marker would be there is only the surface.
     row("hidden marker is surface", {u"type:Text1=0"_s, print, instructions, u"click:Picture1"_s},
         {u"Form6"_s});
+    // A click is a press and a release over the same control.
+    row("hotspot pressed, let go off it", {u"drag:Label35"_s}, {});
+    row("surface pressed, let go over a caption", {instructions, saving, u"drag:surface"_s},
+        {u"Form1"_s, u"Form7"_s});
+    row("marker pressed, let go off it", {u"type:Text1=0"_s, print, about, u"move:Command1"_s, u"drag:Picture1"_s},
+        {u"Form2"_s, u"Form6"_s});
     row("print, year empty", {print}, {});
     row("print menu, year empty", {printMenu}, {});
     row("print, year 0", {u"type:Text1=0"_s, print}, {u"Form6"_s});
