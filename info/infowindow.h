@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QString>
 #include <QStringView>
 #include <QWidget>
 
@@ -61,6 +62,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_backgroundPath;
     QPixmap m_background;
 };
 
