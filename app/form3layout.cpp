@@ -205,9 +205,9 @@ struct CommandRow {
     int markerLeft, markerWidth, markerHeight;
 };
 const CommandRow commandRows[] = {
-    {u"Command1", 5880, 7200, 1775, 615, u":/pictures/command-obracunaj.png", u"Picture1", 5760, 135, 595},
-    {u"Command3", 5880, 8160, 1775, 615, u":/pictures/command-stampa.png", u"Picture2", 5760, 135, 595},
-    {u"Command2", 5880, 9120, 1775, 615, u":/pictures/command-izlaz.png", u"Picture3", 5760, 135, 595},
+    {u"Command1", 5880, 7200, 1775, 615, u":/pictures/command-obracunaj.pam", u"Picture1", 5760, 135, 595},
+    {u"Command3", 5880, 8160, 1775, 615, u":/pictures/command-stampa.pam", u"Picture2", 5760, 135, 595},
+    {u"Command2", 5880, 9120, 1775, 615, u":/pictures/command-izlaz.pam", u"Picture3", 5760, 135, 595},
 };
 constexpr QSize CommandPictureSize(114, 40);
 
@@ -364,7 +364,7 @@ void addMarker(QWidget *surface, const CommandRow &row, const QPixmap &strip)
 void addWarningHotspot(QWidget *surface)
 {
     QLabel *highlight = addPicture(surface, u"Image1"_s, twipsRect(3675, 3465, 990, 855),
-                                   screenPicture(u":/pictures/warning-highlight.png"_s, surface->devicePixelRatioF()));
+                                   screenPicture(u":/pictures/warning-highlight.pam"_s, surface->devicePixelRatioF()));
     highlight->hide();
     // Created after the highlight so that it lies above it and keeps receiving
     // the pointer while the highlight is shown.
@@ -407,7 +407,7 @@ void buildForm3Controls(QWidget *surface)
         addField(surface, row);
     for (const CommandRow &row : commandRows)
         addCommand(surface, row);
-    const QPixmap strip = screenPicture(u":/pictures/marker.png"_s, surface->devicePixelRatioF());
+    const QPixmap strip = screenPicture(u":/pictures/marker.pam"_s, surface->devicePixelRatioF());
     for (const CommandRow &row : commandRows)
         addMarker(surface, row, strip);
 

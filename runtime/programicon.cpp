@@ -12,7 +12,7 @@ QIcon programIcon()
     // A size whose picture is missing is left out.
     QStringList sizes;
     for (int size : {16, 24, 32, 48})
-        sizes.append(QStringLiteral(":/pictures/icon-%1.png").arg(size));
+        sizes.append(QStringLiteral(":/pictures/icon-%1.pam").arg(size));
     return screenIcon(sizes);
 }
 

@@ -1,5 +1,6 @@
 #include "screenpicture.h"
 
+#include "doublesizepictures.h"
 #include "storedpicture.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@ namespace tarivo {
 
 QString doubleSizePath(const QString &resourcePath)
 {
+    registerDoubleSizePictures();
     const qsizetype dot = resourcePath.lastIndexOf(u'.');
     return resourcePath.first(dot < 0 ? resourcePath.size() : dot) + QStringLiteral("@2x.png");
 }

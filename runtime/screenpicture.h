@@ -21,7 +21,7 @@ QPixmap screenPicture(const QString &resourcePath, qreal ratio);
 // attached; the icon scales those down smoothly for ratios in between.
 QIcon screenIcon(const QStringList &resourcePaths);
 
-// Where the rendering at twice the size of a picture lies.
+// Where the rendering at twice the size of a picture lies, made reachable.
 QString doubleSizePath(const QString &resourcePath);
 
 } // namespace tarivo

@@ -32,6 +32,7 @@ private slots:
     void scalableIconIsPresent();
     void rawPictureBytes_data();
     void rawPictureBytes();
+    void rawPictureOffWordBoundaryIsCopied();
     void highlightCoversTheBackgroundSign_data();
     void highlightCoversTheBackgroundSign();
 };
@@ -42,19 +43,19 @@ void TstPictures::pictureHasItsSize_data()
     QTest::addColumn<QSize>("size");
 
     QTest::newRow("main background") << ":/pictures/main-background.ppm" << QSize(933, 700);
-    QTest::newRow("command OBRAČUNAJ") << ":/pictures/command-obracunaj.png" << QSize(114, 40);
-    QTest::newRow("command ŠTAMPA") << ":/pictures/command-stampa.png" << QSize(114, 40);
-    QTest::newRow("command IZLAZ") << ":/pictures/command-izlaz.png" << QSize(114, 40);
-    QTest::newRow("marker") << ":/pictures/marker.png" << QSize(22, 73);
-    QTest::newRow("warning highlight") << ":/pictures/warning-highlight.png" << QSize(66, 57);
+    QTest::newRow("command OBRAČUNAJ") << ":/pictures/command-obracunaj.pam" << QSize(114, 40);
+    QTest::newRow("command ŠTAMPA") << ":/pictures/command-stampa.pam" << QSize(114, 40);
+    QTest::newRow("command IZLAZ") << ":/pictures/command-izlaz.pam" << QSize(114, 40);
+    QTest::newRow("marker") << ":/pictures/marker.pam" << QSize(22, 73);
+    QTest::newRow("warning highlight") << ":/pictures/warning-highlight.pam" << QSize(66, 57);
     QTest::newRow("info background") << ":/pictures/info-background.png" << QSize(596, 500);
     QTest::newRow("saving background") << ":/pictures/saving-background.png" << QSize(703, 694);
     QTest::newRow("power background") << ":/pictures/power-background.png" << QSize(690, 722);
     QTest::newRow("print picture") << ":/pictures/print-picture.png" << QSize(140, 75);
-    QTest::newRow("icon 16") << ":/pictures/icon-16.png" << QSize(16, 16);
-    QTest::newRow("icon 24") << ":/pictures/icon-24.png" << QSize(24, 24);
-    QTest::newRow("icon 32") << ":/pictures/icon-32.png" << QSize(32, 32);
-    QTest::newRow("icon 48") << ":/pictures/icon-48.png" << QSize(48, 48);
+    QTest::newRow("icon 16") << ":/pictures/icon-16.pam" << QSize(16, 16);
+    QTest::newRow("icon 24") << ":/pictures/icon-24.pam" << QSize(24, 24);
+    QTest::newRow("icon 32") << ":/pictures/icon-32.pam" << QSize(32, 32);
+    QTest::newRow("icon 48") << ":/pictures/icon-48.pam" << QSize(48, 48);
 }
 
 void TstPictures::pictureHasItsSize()
@@ -82,6 +83,18 @@ void TstPictures::scalableIconIsPresent()
     QVERIFY(icon.readAll().contains("<svg"));
 }
 
+namespace {
+
+// A 2 x 1 PAM: an opaque red pixel and a half-transparent blue one.
+QByteArray pam(const QByteArray &header)
+{
+    return header + QByteArray("\xff\x00\x00\xff\x00\x00\xff\x80", 8);
+}
+
+const QByteArray pamHeader = "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+
+} // namespace
+
 // The raw pictures are read in place from the program's data; a header the
 // program did not write, or too few pixels behind it, gives no picture at all
 // rather than pixels read past the end.
@@ -92,6 +105,24 @@ void TstPictures::rawPictureBytes_data()
     QTest::addColumn<QSize>("size");   // invalid: no picture
 
     const QSize none;
+    QTest::newRow("pam") << pam(pamHeader) << QByteArray("pam") << QSize(2, 1);
+    QTest::newRow("pam with a comment")
+        << pam("P7\n# drawn by Tarivo\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
+        << QByteArray("pam") << QSize(2, 1);
+    QTest::newRow("pam one byte short") << pam(pamHeader).chopped(1) << QByteArray("pam") << none;
+    QTest::newRow("pam without its end")
+        << pam("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\n") << QByteArray("pam") << none;
+    QTest::newRow("pam of grey tuples")
+        << pam("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE GRAYSCALE\nENDHDR\n") << QByteArray("pam") << none;
+    QTest::newRow("pam of 16-bit channels")
+        << pam("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB_ALPHA\nENDHDR\n") << QByteArray("pam") << none;
+    QTest::newRow("pam of three channels")
+        << pam("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n") << QByteArray("pam") << none;
+    QTest::newRow("pam of no width")
+        << pam("P7\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n") << QByteArray("pam") << none;
+    QTest::newRow("pam far too wide")
+        << pam("P7\nWIDTH 99999999\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n") << QByteArray("pam") << none;
+    QTest::newRow("pam read as ppm") << pam(pamHeader) << QByteArray("ppm") << none;
     QTest::newRow("ppm") << QByteArray("P6\n2 1\n255\n\xff\x00\x00\x00\x00\xff", 17) << QByteArray("ppm") << QSize(2, 1);
     QTest::newRow("ppm one byte short") << QByteArray("P6\n2 1\n255\n\xff\x00\x00\x00\x00", 16) << QByteArray("ppm") << none;
     QTest::newRow("ppm of 16-bit channels") << QByteArray("P6\n2 1\n65535\n") + QByteArray(12, '\0') << QByteArray("ppm") << none;
@@ -112,7 +143,26 @@ void TstPictures::rawPictureBytes()
     }
     QCOMPARE(image.size(), size);
     QCOMPARE(image.pixelColor(0, 0), QColor(255, 0, 0));
-    QCOMPARE(image.pixelColor(1, 0), QColor(0, 0, 255));
+    if (format == "pam")
+        QCOMPARE(image.pixelColor(1, 0), QColor(0, 0, 255, 128));
+    else
+        QCOMPARE(image.pixelColor(1, 0), QColor(0, 0, 255));
+}
+
+// Pixels that do not start on a word boundary are copied, never read as
+// misaligned words.
+void TstPictures::rawPictureOffWordBoundaryIsCopied()
+{
+    const QByteArray bytes = pam(pamHeader);
+    QByteArray shifted(bytes.size() + 8, '\0');
+    const qsizetype offset = (4 - (reinterpret_cast<quintptr>(shifted.constData()) + pamHeader.size()) % 4) % 4 + 1;
+    std::copy(bytes.cbegin(), bytes.cend(), shifted.begin() + offset);
+    const QByteArrayView view(shifted.constData() + offset, bytes.size());
+
+    const QImage image = tarivo::rawPictureInPlace(view, "pam");
+    QCOMPARE(image.size(), QSize(2, 1));
+    QVERIFY(image.constBits() != reinterpret_cast<const uchar *>(view.data() + pamHeader.size()));
+    QCOMPARE(image.pixelColor(1, 0), QColor(0, 0, 255, 128));
 }
 
 // The highlight is drawn at (245, 231) over the background; its triangle must
@@ -135,7 +185,7 @@ void TstPictures::highlightCoversTheBackgroundSign()
     QFETCH(bool, ink);
 
     const QImage background = tarivo::storedPicture(":/pictures/main-background.ppm");
-    const QImage highlight = tarivo::storedPicture(":/pictures/warning-highlight.png");
+    const QImage highlight = tarivo::storedPicture(":/pictures/warning-highlight.pam");
     QVERIFY(!background.isNull() && !highlight.isNull());
 
     const QPoint highlightOrigin(245, 231);

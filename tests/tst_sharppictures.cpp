@@ -4,6 +4,7 @@
 // with QT_SCALE_FACTOR=2 (see CMakeLists.txt): each run compares what the
 // window paints with the rendering for its own ratio, pixel for pixel.
 
+#include "doublesizepictures.h"
 #include "infowindows.h"
 #include "mainwindowfixture.h"
 
@@ -75,10 +76,12 @@ void TestSharpPictures::pictureIsDrawnAtTheScreensRatio()
     QWidget *widget = painted(keep, fixture);
     QVERIFY(widget);
     QVERIFY(QTest::qWaitForWindowExposed(widget->window()));
+    const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
+    // Only now: the window must have reached its pictures by itself.
+    registerDoubleSizePictures();
     const QImage expected = QImage(renderingFor(picture, ratio)).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!expected.isNull(), qPrintable(renderingFor(picture, ratio)));
-    const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), widget->size() * ratio);
 
     // The picture shows wherever no control lies over it.

@@ -1,10 +1,12 @@
 // Build-time tool: rasterises one SVG source into a PNG of an exact pixel size,
 // so the program itself ships plain PNGs and never needs QtSvg at start-up.
-// An output named *.ppm (binary PPM, opaque) gets raw pixels instead, for a
-// picture that the program shows straight from its stored bytes.
+// An output named *.ppm (binary PPM, opaque) or *.pam (netpbm PAM with
+// alpha, RGB_ALPHA) gets raw pixels instead, for a picture that the program
+// shows straight from its stored bytes.
 //
-// Usage: render_svg <input.svg> <output.png|output.ppm> <width> <height>
+// Usage: render_svg <input.svg> <output.png|output.ppm|output.pam> <width> <height>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -25,6 +27,27 @@ bool isOpaque(const QImage &image)
     return true;
 }
 
+// Netpbm's PAM: a text header, then the pixels as R, G, B, A bytes, not
+// premultiplied, row after row with nothing between them.
+bool savePam(const QImage &image, const QString &path)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray header = QByteArrayLiteral("P7\nWIDTH ") + QByteArray::number(rgba.width())
+                              + QByteArrayLiteral("\nHEIGHT ") + QByteArray::number(rgba.height())
+                              + QByteArrayLiteral("\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
+    if (file.write(header) != header.size())
+        return false;
+    const qint64 rowBytes = qint64(rgba.width()) * 4;
+    for (int y = 0; y < rgba.height(); ++y) {
+        if (file.write(reinterpret_cast<const char *>(rgba.constScanLine(y)), rowBytes) != rowBytes)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -33,7 +56,7 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() != 5) {
-        err << "usage: render_svg <input.svg> <output.png|.ppm> <width> <height>\n";
+        err << "usage: render_svg <input.svg> <output.png|.ppm|.pam> <width> <height>\n";
         return 2;
     }
     bool okW = false;
@@ -62,7 +85,9 @@ int main(int argc, char *argv[])
 
     const QString &outPath = args.at(2);
     bool saved = false;
-    if (outPath.endsWith(QLatin1String(".ppm"))) {
+    if (outPath.endsWith(QLatin1String(".pam"))) {
+        saved = savePam(image, outPath);
+    } else if (outPath.endsWith(QLatin1String(".ppm"))) {
         if (!isOpaque(image)) {
             err << "render_svg: " << args.at(1) << " has transparent pixels; a .ppm cannot hold them\n";
             return 1;
