@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "dropdown.h"
-#include "storedpicture.h"
+#include "screenpicture.h"
 #include "uifont.h"
 #include "vatcaption.h"
 #include "vocabulary.h"
@@ -350,7 +350,7 @@ void addCommand(QWidget *surface, const CommandRow &row)
     QPalette palette = command->palette();
     palette.setColor(QPalette::Button, Qt::white);
     command->setPalette(palette);
-    command->setIcon(QIcon(QPixmap::fromImage(storedPicture(QString::fromUtf16(row.picture)))));
+    command->setIcon(screenIcon({QString::fromUtf16(row.picture)}));
     command->setIconSize(CommandPictureSize);
     // No default or cancel role: Enter and Esc press nothing.
     command->setAutoDefault(false);
@@ -369,7 +369,7 @@ void addMarker(QWidget *surface, const CommandRow &row, const QPixmap &strip)
 void addWarningHotspot(QWidget *surface)
 {
     QLabel *highlight = addPicture(surface, u"Image1"_s, twipsRect(3675, 3465, 990, 855),
-                                   QPixmap::fromImage(storedPicture(u":/pictures/warning-highlight.pam"_s)));
+                                   screenPicture(u":/pictures/warning-highlight.pam"_s, surface->devicePixelRatioF()));
     highlight->hide();
     // Created after the highlight so that it lies above it and keeps receiving
     // the pointer while the highlight is shown.
@@ -412,7 +412,7 @@ void buildForm3Controls(QWidget *surface)
         addField(surface, row);
     for (const CommandRow &row : commandRows)
         addCommand(surface, row);
-    const QPixmap strip = QPixmap::fromImage(storedPicture(u":/pictures/marker.pam"_s));
+    const QPixmap strip = screenPicture(u":/pictures/marker.pam"_s, surface->devicePixelRatioF());
     for (const CommandRow &row : commandRows)
         addMarker(surface, row, strip);
 

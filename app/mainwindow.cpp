@@ -10,7 +10,6 @@
 #include "form3menus.h"
 #include "picturesurface.h"
 #include "programicon.h"
-#include "storedpicture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,7 +37,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)),
-      m_surface(new PictureSurface(storedPicture(u":/pictures/main-background.ppm"_s), this)),
+      m_surface(new PictureSurface(u":/pictures/main-background.ppm"_s, this)),
       m_exitTimer(new QTimer(this)),
       m_instructions(createInstructionsWindow),
       m_about(createAboutWindow),

@@ -9,6 +9,7 @@
 #include "clickwatcher.h"
 #include "consumptiontotal.h"
 #include "controls.h"
+#include "screenpicture.h"
 #include "uifont.h"
 
 #include <QIcon>
@@ -75,7 +76,7 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
     addBillLayout(*this);
 
     m_printPicture = addPicture(this, QStringLiteral("Picture1"), twipsRect(1200, 5520, 2160, 1185),
-                                QPixmap(QStringLiteral(":/pictures/print-picture.png")));
+                                screenPicture(QStringLiteral(":/pictures/print-picture.png"), devicePixelRatioF()));
     m_printPicture->hide();
     auto *clicks = new ClickWatcher(this);
     clicks->watch(m_printPicture);

@@ -5,7 +5,6 @@
 #include "dropdown.h"
 #include "messages.h"
 #include "picturesurface.h"
-#include "storedpicture.h"
 #include "uifont.h"
 #include "usernotifier.h"
 
@@ -30,7 +29,7 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     setWindowTitle(u"Razlika u stanju negativna"_qs);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *surface = new PictureSurface(storedPicture(u":/pictures/info-background.png"_qs), this);
+    auto *surface = new PictureSurface(u":/pictures/info-background.png"_qs, this);
     surface->setObjectName(u"surface"_qs);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "programicon.h"
+#include "screenpicture.h"
 #include "storedtext.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ Qt::WindowFlags flagsFor(WindowFrame frame)
 
 InfoWindow::InfoWindow(const InfoWindowPlan &plan)
     : QWidget(nullptr, flagsFor(plan.frame))
-    , m_background(plan.background.toString())
+    , m_backgroundPath(plan.background.toString())
 {
     setObjectName(plan.name.toString());
     setWindowTitle(plan.caption.toString());
@@ -64,6 +65,10 @@ void InfoWindow::paintEvent(QPaintEvent *)
     // button face beyond its right and bottom edges.
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
+    // Read when first painted, and again on a screen of another ratio.
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
+        m_background = screenPicture(m_backgroundPath, ratio);
     if (!m_background.isNull())
         painter.drawPixmap(0, 0, m_background);
 }

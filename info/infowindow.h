@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QString>
 #include <QStringView>
 #include <QWidget>
 
@@ -62,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_backgroundPath;
     QPixmap m_background;
 };
 

@@ -1,12 +1,16 @@
 #include "picturesurface.h"
 
+#include "screenpicture.h"
+#include "storedpicture.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
 namespace tarivo {
 
-PictureSurface::PictureSurface(const QImage &picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+PictureSurface::PictureSurface(const QString &resourcePath, QWidget *parent)
+    : QWidget(parent), m_resourcePath(resourcePath), m_picture(storedPicture(resourcePath))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -19,7 +23,15 @@ void PictureSurface::paintEvent(QPaintEvent *event)
     const QRegion beyond = event->region() - QRect(QPoint(0, 0), m_picture.size());
     for (const QRect &rect : beyond)
         painter.fillRect(rect, palette().color(QPalette::Button));
-    painter.drawImage(0, 0, m_picture);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        painter.drawImage(0, 0, m_picture);
+        return;
+    }
+    // Picked again when the window moves to a screen of another ratio.
+    if (m_sharpPicture.isNull() || m_sharpPicture.devicePixelRatio() != ratio)
+        m_sharpPicture = screenPicture(m_resourcePath, ratio);
+    painter.drawPixmap(0, 0, m_sharpPicture);
 }
 
 } // namespace tarivo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace tarivo {
@@ -8,9 +10,13 @@ namespace tarivo {
 // A window's client area: its picture drawn unscaled from the top-left
 // corner and clipped, the button-face colour beyond it, so that enlarging the
 // window uncovers plain colour and moves nothing.
+//
+// The picture is named by its resource path. At device pixel ratio 1 it is
+// drawn as stored; on a HiDPI screen the rendering for the screen's ratio is
+// picked when first painted there.
 class PictureSurface : public QWidget {
 public:
-    explicit PictureSurface(const QImage &picture, QWidget *parent = nullptr);
+    explicit PictureSurface(const QString &resourcePath, QWidget *parent = nullptr);
 
     const QImage &picture() const { return m_picture; }
 
@@ -18,7 +24,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_resourcePath;
     QImage m_picture;
+    QPixmap m_sharpPicture;
 };
 
 } // namespace tarivo

@@ -2,6 +2,7 @@
 // pixel positions, so a missing picture or a wrong size shows as a broken
 // window.  This checks the resource library as linked into a program.
 
+#include "screenpicture.h"
 #include "storedpicture.h"
 
 #include <QImage>
@@ -65,6 +66,14 @@ void TstPictures::pictureHasItsSize()
     const QImage image = tarivo::storedPicture(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), size);
+
+    // Its rendering for HiDPI screens: twice the size, and Qt reads the ratio
+    // from the name.
+    const QString doubled = tarivo::doubleSizePath(path);
+    const QImage sharp = tarivo::storedPicture(doubled);
+    QVERIFY2(!sharp.isNull(), qPrintable(doubled));
+    QCOMPARE(sharp.size(), size * 2);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
 }
 
 void TstPictures::scalableIconIsPresent()

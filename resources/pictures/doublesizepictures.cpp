@@ -1,0 +1,23 @@
+#include "doublesizepictures.h"
+
+#include <QResource>
+
+// The binary resource file, as rcc wrote it, in the program's read-only data.
+// A resource compiled to C++ would register itself while the program starts,
+// and reading its index would page in the data around it.
+asm(".pushsection .rodata\n"
+    ".balign 16\n"
+    "tarivo_double_size_pictures:\n"
+    ".incbin \"" TARIVO_DOUBLE_SIZE_PICTURES_RCC "\"\n"
+    ".popsection\n");
+extern "C" const unsigned char tarivo_double_size_pictures[];
+
+namespace tarivo {
+
+void registerDoubleSizePictures()
+{
+    static const bool registered = QResource::registerResource(tarivo_double_size_pictures);
+    Q_UNUSED(registered);
+}
+
+} // namespace tarivo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QStringList>
+#include <QString>
+
+namespace tarivo {
+
+// A picture compiled into the program, by its resource path, for a screen of
+// the given device pixel ratio: the picture itself at ratio 1, its rendering
+// at twice the size ("<name>@2x.png") at ratio 2, and that one scaled down
+// smoothly to the screen's pixels at ratios in between, so that pictures stay
+// as sharp as the text. The pixmap carries the ratio and keeps the picture's
+// size in the window's own pixels. The picture itself when there is no
+// larger rendering of it.
+QPixmap screenPicture(const QString &resourcePath, qreal ratio);
+
+// An icon of the pictures at the given resource paths, one a size, with
+// their renderings at twice the size when a screen of ratio above 1 is
+// attached; the icon scales those down smoothly for ratios in between.
+QIcon screenIcon(const QStringList &resourcePaths);
+
+// Where the rendering at twice the size of a picture lies, made reachable.
+QString doubleSizePath(const QString &resourcePath);
+
+} // namespace tarivo
