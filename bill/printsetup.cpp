@@ -7,12 +7,17 @@ namespace tarivo {
 
 PrintSetup::~PrintSetup() = default;
 
-bool DialogPrintSetup::choose(QPrinter &printer, QWidget *parent)
+void setUpPrintDialog(QPrintDialog &dialog)
 {
-    QPrintDialog dialog(&printer, parent);
     // The bill is a single page, so a page range or a selection means nothing.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
                       | QAbstractPrintDialog::PrintShowPageSize);
+}
+
+bool DialogPrintSetup::choose(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    setUpPrintDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

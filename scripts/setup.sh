@@ -5,7 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 
-packages="cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream"
+packages="cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream"
 
 missing=""
 for package in $packages; do

@@ -7,6 +7,7 @@
 
 #include "mainwindowfixture.h"
 #include "messages.h"
+#include "toolkittranslation.h"
 #include "usernotifier.h"
 
 #include <QAbstractButton>
@@ -128,7 +129,12 @@ class TestMainWindowCalculation : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // As the program does: the box's button comes from the toolkit.
+        installToolkitTranslation();
+    }
 
     void workedExample_data();
     void workedExample();
@@ -571,7 +577,7 @@ void TestMainWindowCalculation::desktopWarningBox()
     QCOMPARE(box.title, u"Upozorenje"_s);
     QCOMPARE(box.text, text);
     QCOMPARE(box.icon, shownIcon);
-    QCOMPARE(box.buttons, QStringList{u"OK"_s});
+    QCOMPARE(box.buttons, QStringList{u"U redu"_s});
     QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!QApplication::activeModalWidget());
 }
