@@ -18,11 +18,7 @@ bool loadTranslation(QTranslator &translator, QByteArrayView data)
     if (data.isEmpty() || data.size() > std::numeric_limits<int>::max())
         return false;
     // A header without messages loads, but translates nothing.
-    if (translator.load(reinterpret_cast<const uchar *>(data.data()), int(data.size())) && !translator.isEmpty())
-        return true;
-    // Leaves nothing of a failed load behind.
-    [[maybe_unused]] const bool cleared = translator.load(nullptr, 0);
-    return false;
+    return translator.load(reinterpret_cast<const uchar *>(data.data()), int(data.size())) && !translator.isEmpty();
 }
 
 bool loadToolkitTranslation(QTranslator &translator, const QString &resource)
