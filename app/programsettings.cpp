@@ -1,6 +1,7 @@
 #include "programsettings.h"
 
 #include "programstyle.h"
+#include "toolkittranslation.h"
 #include "uifont.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ namespace tarivo {
 
 void applyProgramSettings()
 {
+    installToolkitTranslation();
     QApplication::setApplicationName(QStringLiteral("Tarivo"));
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.example.tarivo"));

@@ -2,8 +2,9 @@
 
 namespace tarivo {
 
-// The application-wide settings of the program: its name, the desktop entry
-// it belongs to, its style and its font. Call right after QApplication exists.
+// The application-wide settings of the program: the toolkit's texts in
+// Serbian, its name, the desktop entry it belongs to, its style and its font.
+// Call right after QApplication exists, before the first window.
 void applyProgramSettings();
 
 } // namespace tarivo

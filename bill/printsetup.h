@@ -1,5 +1,6 @@
 #pragma once
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -14,6 +15,10 @@ public:
     // False when the user cancels; the printer must then not be used.
     virtual bool choose(QPrinter &printer, QWidget *parent) = 0;
 };
+
+// Offers in the printer dialog what a one-page bill can use, and holds up
+// only the window it belongs to.
+void setUpPrintDialog(QPrintDialog &dialog);
 
 // The system's printer dialog, modal to the bill window alone. On a machine
 // without printers it still offers printing into a PDF file.

@@ -9,6 +9,7 @@
 #include "labelfit.h"
 #include "mainwindowfixture.h"
 #include "messages.h"
+#include "toolkittranslation.h"
 #include "usernotifier.h"
 
 #include <QAbstractButton>
@@ -130,7 +131,12 @@ class TestMainWindowCalculation : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // As the program does: the box's button comes from the toolkit.
+        installToolkitTranslation();
+    }
 
     void workedExample_data();
     void workedExample();
@@ -630,7 +636,7 @@ void TestMainWindowCalculation::desktopWarningBox()
     QCOMPARE(box.title, u"Upozorenje"_s);
     QCOMPARE(box.text, text);
     QCOMPARE(box.icon, shownIcon);
-    QCOMPARE(box.buttons, QStringList{u"OK"_s});
+    QCOMPARE(box.buttons, QStringList{u"U redu"_s});
     QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!QApplication::activeModalWidget());
 }
