@@ -109,11 +109,12 @@ void SetupBillPrinter::print(QWidget &window, const QString &documentName)
     printer.setDocName(documentName);
     if (!m_setup.choose(printer, &window))
         return;
-    PrintOutcome outcome{m_system.queueRefusal(printer)};
+    PrintOutcome outcome;
+    outcome.failure = m_system.queueRefusal(printer);
     if (outcome.failure == PrintFailure::None)
         outcome = printClientArea(window, printer);
     if (outcome.failure == PrintFailure::None)
-        outcome = {m_system.submissionRefusal(printer)};
+        outcome.failure = m_system.submissionRefusal(printer);
     if (outcome.failure != PrintFailure::None)
         m_notifier.warn(printFailureText(outcome), WarningIcon::Stop);
 }
