@@ -240,7 +240,7 @@ QStringList listItems(List list)
     case List::Days: {
         QStringList days;
         for (int day = 1; day <= 31; ++day)
-            days << QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+            days << u"%1"_s.arg(day, 2, 10, QLatin1Char('0'));
         return days;
     }
     // The lists offer exactly the words the calculation accepts.

@@ -6,14 +6,16 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 void applyProgramSettings()
 {
     installToolkitTranslation();
-    QApplication::setApplicationName(QStringLiteral("Tarivo"));
+    QApplication::setApplicationName(u"Tarivo"_s);
     // Lets the desktop match the window with its menu entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.tarivo"));
+    QApplication::setDesktopFileName(u"org.example.tarivo"_s);
     QApplication::setStyle(makeProgramStyle());
     // Menus and message boxes in the same face as the windows, so that no
     // second font family has to be opened and measured at start.

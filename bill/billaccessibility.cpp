@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 namespace {
 
@@ -64,7 +66,7 @@ const AccessibleText descriptions[] = {
 
 void describeBillControls(QWidget &window)
 {
-    window.setAccessibleName(QStringLiteral("Račun"));
+    window.setAccessibleName(u"Račun"_s);
     applyAccessibleTexts(window, descriptions);
 }
 

@@ -2,15 +2,17 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
 
 bool readsAsDate(const BillDate &date)
 {
-    static const QRegularExpression day(QStringLiteral("^\\d{1,2}$"));
-    static const QRegularExpression month(QStringLiteral("^\\p{L}{1,9}$"));
-    static const QRegularExpression year(QStringLiteral("^\\d{1,4}$"));
+    static const QRegularExpression day(u"^\\d{1,2}$"_s);
+    static const QRegularExpression month(u"^\\p{L}{1,9}$"_s);
+    static const QRegularExpression year(u"^\\d{1,4}$"_s);
     return day.match(date.day).hasMatch() && month.match(date.month).hasMatch() && year.match(date.year).hasMatch();
 }
 
@@ -23,10 +25,10 @@ QString dateText(const BillDate &date)
 
 QString billDocumentName(const BillDate &from, const BillDate &to)
 {
-    const QString heading = QStringLiteral("Račun za utrošak električne energije");
+    const QString heading = u"Račun za utrošak električne energije"_s;
     if (!readsAsDate(from) || !readsAsDate(to))
         return heading;
-    return heading + QStringLiteral(", ") + dateText(from) + QStringLiteral(" – ") + dateText(to);
+    return heading + u", "_s + dateText(from) + u" – "_s + dateText(to);
 }
 
 } // namespace tarivo

@@ -10,6 +10,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -243,7 +245,7 @@ void addBillLayout(QWidget &window)
             QString::fromUtf8(row.heading), true);
         add(window, row.valueName, twipsRect(row.valueLeft, row.top, totalsValueWidth, totalsValueHeight), right,
             QString());
-        add(window, row.unitName, twipsRect(totalsUnitLeft, row.top, 0, 0), centre, QStringLiteral("din"), true);
+        add(window, row.unitName, twipsRect(totalsUnitLeft, row.top, 0, 0), centre, u"din"_s, true);
     }
 }
 

@@ -17,6 +17,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -58,10 +60,10 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
                           | Qt::MSWindowsFixedSizeDialogHint)
     , m_printer(printer)
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(u"Form6"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     // The blanks push the address to the far end of the title bar.
-    setWindowTitle(QStringLiteral("R a č u n") + QString(137, u' ') + makerWebAddress());
+    setWindowTitle(u"R a č u n"_s + QString(137, u' ') + makerWebAddress());
     setWindowIcon(programIcon());
     setFont(uiFont(Face::MsSansSerif, 8.25, false));
     QPalette page = palette();
@@ -75,15 +77,15 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
 
     addBillLayout(*this);
 
-    m_printPicture = addPicture(this, QStringLiteral("Picture1"), twipsRect(1200, 5520, 2160, 1185),
-                                screenPicture(QStringLiteral(":/pictures/print-picture.png"), devicePixelRatioF()));
+    m_printPicture = addPicture(this, u"Picture1"_s, twipsRect(1200, 5520, 2160, 1185),
+                                screenPicture(u":/pictures/print-picture.png"_s, devicePixelRatioF()));
     m_printPicture->hide();
     auto *clicks = new ClickWatcher(this);
     clicks->watch(m_printPicture);
     connect(clicks, &ClickWatcher::clicked, this, &BillWindow::printOnRequest);
 
     m_appearanceTimer = new QTimer(this);
-    m_appearanceTimer->setObjectName(QStringLiteral("Timer1"));
+    m_appearanceTimer->setObjectName(u"Timer1"_s);
     m_appearanceTimer->setInterval(printPictureDelayMs);
     connect(m_appearanceTimer, &QTimer::timeout, m_printPicture, &QWidget::show);
 
@@ -100,9 +102,9 @@ void BillWindow::load(const MainWindowText &form3Text)
     };
     for (const Copy &row : copiesBeforeTotal)
         copy(row);
-    const QString vtTotal = findChild<QLabel *>(QStringLiteral("Label16"))->text();
-    const QString mtTotal = findChild<QLabel *>(QStringLiteral("Label18"))->text();
-    findChild<QLabel *>(QStringLiteral("Label41"))->setText(totalConsumptionText(vtTotal, mtTotal));
+    const QString vtTotal = findChild<QLabel *>(u"Label16"_s)->text();
+    const QString mtTotal = findChild<QLabel *>(u"Label18"_s)->text();
+    findChild<QLabel *>(u"Label41"_s)->setText(totalConsumptionText(vtTotal, mtTotal));
     for (const Copy &row : copiesAfterTotal)
         copy(row);
     placeDateFigures(*this);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLibrary>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -19,7 +21,7 @@ QString printingModulePath()
     // TARIVO_PRINTING_MODULE: the module's path relative to the program's
     // folder, set by the build from the installation layout.
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/'
-                           + QStringLiteral(TARIVO_PRINTING_MODULE));
+                           + QString::fromUtf8(TARIVO_PRINTING_MODULE));
 }
 
 ModuleBillPrinter::ModuleBillPrinter(QString modulePath, UserNotifier &notifier)
@@ -40,7 +42,7 @@ bool ModuleBillPrinter::ensureLoaded()
     QLibrary module(m_modulePath);
     QString problem;
     if (!QDir::isAbsolutePath(m_modulePath)) {
-        problem = QStringLiteral("%1: nije puna putanja").arg(m_modulePath);
+        problem = u"%1: nije puna putanja"_s.arg(m_modulePath);
     } else if (!module.load()) {
         problem = module.errorString();
     } else {
@@ -48,11 +50,11 @@ bool ModuleBillPrinter::ensureLoaded()
         if (const auto create = reinterpret_cast<Factory>(module.resolve(factoryName)))
             m_loaded.reset(create(m_notifier));
         if (!m_loaded)
-            problem = QStringLiteral("%1: nema funkcije %2").arg(m_modulePath, QLatin1StringView(factoryName));
+            problem = u"%1: nema funkcije %2"_s.arg(m_modulePath, QLatin1StringView(factoryName));
     }
     if (m_loaded)
         return true;
-    m_notifier.warn(QStringLiteral("Štampanje nije moguće: modul za štampu se ne može učitati.\n%1").arg(problem),
+    m_notifier.warn(u"Štampanje nije moguće: modul za štampu se ne može učitati.\n%1"_s.arg(problem),
                     WarningIcon::Stop);
     return false;
 }

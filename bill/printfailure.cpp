@@ -1,5 +1,7 @@
 #include "printfailure.h"
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -8,16 +10,16 @@ QString reason(const PrintOutcome &outcome)
 {
     switch (outcome.failure) {
     case PrintFailure::QueueRefusesJobs:
-        return QStringLiteral("Štampač trenutno ne prima poslove za štampu.");
+        return u"Štampač trenutno ne prima poslove za štampu."_s;
     case PrintFailure::NoPrintService:
-        return QStringLiteral("Servis za štampu se ne javlja.");
+        return u"Servis za štampu se ne javlja."_s;
     case PrintFailure::FileNotWritable:
-        return QStringLiteral("Datoteka „%1“ ne može da se upiše.").arg(outcome.file);
+        return u"Datoteka „%1“ ne može da se upiše."_s.arg(outcome.file);
     case PrintFailure::PrinterError:
     case PrintFailure::None:
         break;
     }
-    return QStringLiteral("Štampanje je prekinuto greškom štampača.");
+    return u"Štampanje je prekinuto greškom štampača."_s;
 }
 
 } // namespace
@@ -25,11 +27,11 @@ QString reason(const PrintOutcome &outcome)
 QString printFailureText(const PrintOutcome &outcome)
 {
     const QString what = outcome.firstLostCopy > 1
-        ? QStringLiteral("Račun nije odštampan od %1. primerka nadalje.").arg(outcome.firstLostCopy)
-        : QStringLiteral("Račun nije odštampan.");
+        ? u"Račun nije odštampan od %1. primerka nadalje."_s.arg(outcome.firstLostCopy)
+        : u"Račun nije odštampan."_s;
     // The print command is used up once clicked; only a fresh bill shows it again.
     return what + u'\n' + reason(outcome) + u'\n'
-        + QStringLiteral("Zatvorite račun i ponovo ga otvorite: komanda za štampu će se opet pojaviti.");
+        + u"Zatvorite račun i ponovo ga otvorite: komanda za štampu će se opet pojaviti."_s;
 }
 
 } // namespace tarivo

@@ -12,27 +12,29 @@
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 namespace {
 
 using namespace textnum;
 using Kind = CalculationEffect::Kind;
 
-const std::array<QString, 4> readingFields{u"txtVT1"_qs, u"txtVT2"_qs, u"txtMT1"_qs, u"txtMT2"_qs};
+const std::array<QString, 4> readingFields{u"txtVT1"_s, u"txtVT2"_s, u"txtMT1"_s, u"txtMT2"_s};
 
 // The grid cells of one column, in grid order: green VT, green MT, blue VT,
 // blue MT, red VT, red MT.
-const std::array<QString, 6> kwhCells{u"Label4"_qs, u"Label7"_qs, u"Label10"_qs,
-                                      u"Label13"_qs, u"Label16"_qs, u"Label19"_qs};
-const std::array<QString, 6> priceCells{u"Label5"_qs, u"Label8"_qs, u"Label11"_qs,
-                                        u"Label14"_qs, u"Label17"_qs, u"Label20"_qs};
-const std::array<QString, 6> amountCells{u"Label6"_qs, u"Label9"_qs, u"Label12"_qs,
-                                         u"Label15"_qs, u"Label18"_qs, u"Label21"_qs};
+const std::array<QString, 6> kwhCells{u"Label4"_s, u"Label7"_s, u"Label10"_s,
+                                      u"Label13"_s, u"Label16"_s, u"Label19"_s};
+const std::array<QString, 6> priceCells{u"Label5"_s, u"Label8"_s, u"Label11"_s,
+                                        u"Label14"_s, u"Label17"_s, u"Label20"_s};
+const std::array<QString, 6> amountCells{u"Label6"_s, u"Label9"_s, u"Label12"_s,
+                                         u"Label15"_s, u"Label18"_s, u"Label21"_s};
 
 // Hidden until the first calculation gets past the field checks.
 const std::array<QString, 12> resultArea{
-    u"Line5(3)"_qs, u"Line15(3)"_qs, u"Line5(4)"_qs, u"Line15(4)"_qs, u"Label2(6)"_qs, u"Label2(7)"_qs,
-    u"Line9"_qs,    u"Line10"_qs,    u"Line11"_qs,   u"Line12"_qs,    u"Label22"_qs,   u"Label23"_qs,
+    u"Line5(3)"_s, u"Line15(3)"_s, u"Line5(4)"_s, u"Line15(4)"_s, u"Label2(6)"_s, u"Label2(7)"_s,
+    u"Line9"_s,    u"Line10"_s,    u"Line11"_s,   u"Line12"_s,    u"Label22"_s,   u"Label23"_s,
 };
 
 constexpr double int32Max = double(std::numeric_limits<std::int32_t>::max());
@@ -111,7 +113,7 @@ CalculationResult Run::execute()
         return {m_effects, CalculationEnd::Stopped};
     // Shown only once nothing can refuse the run: a refused run leaves the
     // previous bill whole, its day count included.
-    setText(u"Label22"_qs, numberText(m_billingDays, locale()));
+    setText(u"Label22"_s, numberText(m_billingDays, locale()));
     writeZones();
     priceGrid();
     chargeBillingPower();
@@ -123,11 +125,11 @@ bool Run::checkFields()
 {
     for (const QString &field : readingFields)
         if (text(field).isEmpty())
-            setText(field, u"0"_qs);
+            setText(field, u"0"_s);
 
-    if (text(u"Text1"_qs).isEmpty() && text(u"Text2"_qs).isEmpty()) {
-        setText(u"Text1"_qs, u"0"_qs);
-        setText(u"Text2"_qs, u"0"_qs);
+    if (text(u"Text1"_s).isEmpty() && text(u"Text2"_s).isEmpty()) {
+        setText(u"Text1"_s, u"0"_s);
+        setText(u"Text2"_s, u"0"_s);
         warn(messages::missingYears, WarningIcon::None);
     }
 
@@ -135,22 +137,22 @@ bool Run::checkFields()
         if (!isNumeric(text(field), locale()))
             return stop(messages::readingNotNumeric);
 
-    for (const QString &field : {u"Text1"_qs, u"Text2"_qs, u"Combo1"_qs, u"Combo3"_qs})
+    for (const QString &field : {u"Text1"_s, u"Text2"_s, u"Combo1"_s, u"Combo3"_s})
         if (!isNumeric(text(field), locale()))
             return stop(messages::dateNotNumeric);
 
     // A year of 0 stands for "this year": the bill then shows today's date.
-    for (const auto &[year, billCell] : {std::pair{u"Text1"_qs, u"Label32"_qs}, std::pair{u"Text2"_qs, u"Label33"_qs}})
+    for (const auto &[year, billCell] : {std::pair{u"Text1"_s, u"Label32"_s}, std::pair{u"Text2"_s, u"Label33"_s}})
         setText(billCell, number(year) == 0 ? m_input.todayText : text(year));
 
     std::array<const char *, vocabulary::months.size()> monthNames{};
     std::transform(vocabulary::months.begin(), vocabulary::months.end(), monthNames.begin(),
                    [](const vocabulary::Month &m) { return m.name; });
-    if (!isOneOf(text(u"Combo2"_qs), monthNames) || !isOneOf(text(u"Combo4"_qs), monthNames))
+    if (!isOneOf(text(u"Combo2"_s), monthNames) || !isOneOf(text(u"Combo4"_s), monthNames))
         return stop(messages::badMonth);
-    if (!isOneOf(text(u"Combo5"_qs), vocabulary::connectionTypes))
+    if (!isOneOf(text(u"Combo5"_s), vocabulary::connectionTypes))
         return stop(messages::badConnectionType);
-    if (!isOneOf(text(u"Combo6"_qs), vocabulary::limiters))
+    if (!isOneOf(text(u"Combo6"_s), vocabulary::limiters))
         return stop(messages::badLimiter);
 
     for (const QString &name : resultArea)
@@ -161,7 +163,7 @@ bool Run::checkFields()
 bool Run::formConsumption()
 {
     std::array<std::int32_t, 4> readings{}; // old VT, old MT, new VT, new MT
-    const std::array<QString, 4> order{u"txtVT1"_qs, u"txtMT1"_qs, u"txtVT2"_qs, u"txtMT2"_qs};
+    const std::array<QString, 4> order{u"txtVT1"_s, u"txtMT1"_s, u"txtVT2"_s, u"txtMT2"_s};
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto whole = roundToInt32(number(order[i]));
         if (!whole)
@@ -170,15 +172,15 @@ bool Run::formConsumption()
     }
     // The moduli are written only by the digit-count dialogs; anything else
     // there counts as no rollover.
-    m_consumption[0] = (rolloverModulusValue(text(u"Text3"_qs), locale()) - readings[0]) + readings[2];
-    m_consumption[1] = (rolloverModulusValue(text(u"Text4"_qs), locale()) - readings[1]) + readings[3];
+    m_consumption[0] = (rolloverModulusValue(text(u"Text3"_s), locale()) - readings[0]) + readings[2];
+    m_consumption[1] = (rolloverModulusValue(text(u"Text4"_s), locale()) - readings[1]) + readings[3];
 
     if (m_consumption[0] < 0) {
-        m_effects.append({Kind::OpenDigitCount, u"Form4"_qs, {}});
+        m_effects.append({Kind::OpenDigitCount, u"Form4"_s, {}});
         return false;
     }
     if (m_consumption[1] < 0) {
-        m_effects.append({Kind::OpenDigitCount, u"Form5"_qs, {}});
+        m_effects.append({Kind::OpenDigitCount, u"Form5"_s, {}});
         return false;
     }
     return true;
@@ -195,10 +197,10 @@ bool Run::refuseNegatives()
         if (*whole < 0 || number(field) < 0)
             return stop(messages::negativeNumber);
     }
-    for (const QString &day : {u"Combo1"_qs, u"Combo3"_qs})
+    for (const QString &day : {u"Combo1"_s, u"Combo3"_s})
         if (leadingNumber(text(day)) < 0)
             return stop(messages::negativeNumber);
-    for (const QString &year : {u"Text1"_qs, u"Text2"_qs})
+    for (const QString &year : {u"Text1"_s, u"Text2"_s})
         if (leadingNumber(text(year)) < 0 || number(year) < 0)
             return stop(messages::negativeNumber);
     return true;
@@ -206,12 +208,12 @@ bool Run::refuseNegatives()
 
 bool Run::countBillingDays()
 {
-    const double oldDay = leadingNumber(text(u"Combo1"_qs));
-    const double newDay = leadingNumber(text(u"Combo3"_qs));
-    const double oldYear = leadingNumber(text(u"Text1"_qs));
-    const double newYear = leadingNumber(text(u"Text2"_qs));
+    const double oldDay = leadingNumber(text(u"Combo1"_s));
+    const double newDay = leadingNumber(text(u"Combo3"_s));
+    const double oldYear = leadingNumber(text(u"Text1"_s));
+    const double newYear = leadingNumber(text(u"Text2"_s));
 
-    for (const QString &day : {u"Combo1"_qs, u"Combo3"_qs}) {
+    for (const QString &day : {u"Combo1"_s, u"Combo3"_s}) {
         const double value = number(day);
         if (value < 1 || value > 31)
             return stop(messages::badDay);
@@ -222,8 +224,8 @@ bool Run::countBillingDays()
                 return double(month.daysBefore);
         return 0.0;
     };
-    const double oldOffset = daysBefore(u"Combo2"_qs);
-    const double newOffset = daysBefore(u"Combo4"_qs);
+    const double oldOffset = daysBefore(u"Combo2"_s);
+    const double newOffset = daysBefore(u"Combo4"_s);
 
     const double years = newYear - oldYear;
     if (years < 0)
@@ -298,11 +300,11 @@ void Run::priceGrid()
         m_amounts[i] = number(priceCells[i]) * figures[i];
         setText(amountCells[i], patternFormat(absoluteValue(m_amounts[i]), u"#,##0.00", locale()));
     }
-    setText(u"Label24"_qs, numberText(tariff::meteringPointFee, locale()));
+    setText(u"Label24"_s, numberText(tariff::meteringPointFee, locale()));
     double energy = 0;
     for (const double amount : m_amounts)
         energy += amount;
-    setText(u"Label36"_qs, patternFormat(absoluteValue(energy), u"#,##0.00", locale()));
+    setText(u"Label36"_s, patternFormat(absoluteValue(energy), u"#,##0.00", locale()));
 }
 
 void Run::chargeBillingPower()
@@ -317,16 +319,16 @@ void Run::chargeBillingPower()
         const bool conditionHolds = row.condition == tariff::PowerCondition::Always
             || (row.condition == tariff::PowerCondition::NothingAboveGreen && nothingAboveGreen)
             || (row.condition == tariff::PowerCondition::SomethingAboveGreen && somethingAboveGreen);
-        if (!conditionHolds || !sameText(text(u"Combo5"_qs), QString::fromUtf8(row.connection))
-            || !sameText(text(u"Combo6"_qs), QString::fromUtf8(row.limiter)))
+        if (!conditionHolds || !sameText(text(u"Combo5"_s), QString::fromUtf8(row.connection))
+            || !sameText(text(u"Combo6"_s), QString::fromUtf8(row.limiter)))
             continue;
         m_billingPowerCharge = row.charge;
-        setText(u"Label2(6)"_qs, QString::fromUtf8(row.message == tariff::PowerMessage::WithoutLimiter
+        setText(u"Label2(6)"_s, QString::fromUtf8(row.message == tariff::PowerMessage::WithoutLimiter
                                                        ? messages::withoutLimiter
                                                        : messages::maximumPower));
-        setText(u"Label2(7)"_qs, QString::fromUtf8(row.power));
+        setText(u"Label2(7)"_s, QString::fromUtf8(row.power));
     }
-    setText(u"Label37"_qs, patternFormat(absoluteValue(m_billingPowerCharge), u"#,##0.00", locale()));
+    setText(u"Label37"_s, patternFormat(absoluteValue(m_billingPowerCharge), u"#,##0.00", locale()));
 }
 
 void Run::writeTotals()
@@ -338,17 +340,17 @@ void Run::writeTotals()
     withoutVat += m_billingPowerCharge;
     const double vat = withoutVat * tariff::vatRate;
     const double withVat = withoutVat + vat;
-    setText(u"Label26"_qs, patternFormat(absoluteValue(withoutVat), u"#,###.00", locale()));
-    setText(u"Label27"_qs, patternFormat(absoluteValue(vat), u"#,###.00", locale()));
-    setText(u"Label28"_qs, patternFormat(absoluteValue(withVat), u"#,###.00", locale()));
+    setText(u"Label26"_s, patternFormat(absoluteValue(withoutVat), u"#,###.00", locale()));
+    setText(u"Label27"_s, patternFormat(absoluteValue(vat), u"#,###.00", locale()));
+    setText(u"Label28"_s, patternFormat(absoluteValue(withVat), u"#,###.00", locale()));
 
     // A rollover entered for this bill does not carry into the next one.
-    setText(u"Text3"_qs, u"0"_qs);
-    setText(u"Text4"_qs, u"0"_qs);
+    setText(u"Text3"_s, u"0"_s);
+    setText(u"Text4"_s, u"0"_s);
 
     for (std::size_t r = 0; r < 2; ++r) {
         const std::int32_t registerTotal = m_zones.green[r] + m_zones.blue[r] + m_zones.red[r];
-        setText(r == 0 ? u"Label30"_qs : u"Label31"_qs, integerText(registerTotal));
+        setText(r == 0 ? u"Label30"_s : u"Label31"_s, integerText(registerTotal));
     }
     m_effects.append({Kind::Beep, {}, {}});
 }
@@ -362,8 +364,8 @@ CalculationResult calculate(const CalculationInput &input)
 
 QList<QString> calculationInputNames()
 {
-    return {u"txtVT1"_qs, u"txtMT1"_qs, u"txtVT2"_qs, u"txtMT2"_qs, u"Text1"_qs,  u"Text2"_qs,  u"Combo1"_qs,
-            u"Combo2"_qs, u"Combo3"_qs, u"Combo4"_qs, u"Combo5"_qs, u"Combo6"_qs, u"Text3"_qs,  u"Text4"_qs};
+    return {u"txtVT1"_s, u"txtMT1"_s, u"txtVT2"_s, u"txtMT2"_s, u"Text1"_s,  u"Text2"_s,  u"Combo1"_s,
+            u"Combo2"_s, u"Combo3"_s, u"Combo4"_s, u"Combo5"_s, u"Combo6"_s, u"Text3"_s,  u"Text4"_s};
 }
 
 QList<QString> calculationResultCells()
@@ -371,8 +373,8 @@ QList<QString> calculationResultCells()
     QList<QString> cells;
     for (std::size_t i = 0; i < kwhCells.size(); ++i)
         cells << kwhCells[i] << priceCells[i] << amountCells[i];
-    cells << u"Label22"_qs << u"Label24"_qs << u"Label26"_qs << u"Label27"_qs << u"Label28"_qs << u"Label30"_qs
-          << u"Label31"_qs << u"Label36"_qs << u"Label37"_qs << u"Label2(6)"_qs << u"Label2(7)"_qs;
+    cells << u"Label22"_s << u"Label24"_s << u"Label26"_s << u"Label27"_s << u"Label28"_s << u"Label30"_s
+          << u"Label31"_s << u"Label36"_s << u"Label37"_s << u"Label2(6)"_s << u"Label2(7)"_s;
     return cells;
 }
 

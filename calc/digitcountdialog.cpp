@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLocale &locale,
@@ -25,12 +27,12 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
       m_locale(locale), m_notifier(notifier)
 {
     const bool vt = meterRegister == MeterRegister::VT;
-    setObjectName(vt ? u"Form4"_qs : u"Form5"_qs);
-    setWindowTitle(u"Razlika u stanju negativna"_qs);
+    setObjectName(vt ? u"Form4"_s : u"Form5"_s);
+    setWindowTitle(u"Razlika u stanju negativna"_s);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *surface = new PictureSurface(u":/pictures/info-background.png"_qs, this);
-    surface->setObjectName(u"surface"_qs);
+    auto *surface = new PictureSurface(u":/pictures/info-background.png"_s, this);
+    surface->setObjectName(u"surface"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);
@@ -39,23 +41,23 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     const LabelLook heading{uiFont(Face::Arial, 12), Qt::white, {}, false, Qt::AlignHCenter};
     const LabelLook body{uiFont(Face::Arial, 11.25, false), Qt::white, {}, false, Qt::AlignHCenter};
     const int left = vt ? 1080 : 960;
-    QLabel *title = addLabel(surface, u"Label2"_qs, twipsRect(1440, 480, 4215, 255),
-                             u"P r o v e r i t i   u n o s   p o d a t a k a"_qs, heading);
+    QLabel *title = addLabel(surface, u"Label2"_s, twipsRect(1440, 480, 4215, 255),
+                             u"P r o v e r i t i   u n o s   p o d a t a k a"_s, heading);
     // The bold face's line is a pixel taller than the heading's box; the
     // label reaches down into the blank space below so the descenders of
     // "p" keep their tips.
     title->resize(title->width(), std::max(title->height(), title->heightForWidth(title->width())));
-    addLabel(surface, u"Label1(0)"_qs, twipsRect(left, 960, 5055, 855),
-             QStringLiteral("Novo stanje za %1 je manje od starog! Ukoliko je brojilo okrenulo krug "
-                            "(vratilo se ponovo na nulu) uneti broj cifara vašeg brojila. ")
-                 .arg(vt ? u"VT"_qs : u"MT"_qs),
+    addLabel(surface, u"Label1(0)"_s, twipsRect(left, 960, 5055, 855),
+             u"Novo stanje za %1 je manje od starog! Ukoliko je brojilo okrenulo krug "
+             u"(vratilo se ponovo na nulu) uneti broj cifara vašeg brojila. "_s
+                 .arg(vt ? u"VT"_s : u"MT"_s),
              body);
-    addLabel(surface, u"Label1(1)"_qs, twipsRect(left, 1920, 5055, 495),
-             u"U broj cifara ne spada decimala (cifra iza zareza)!"_qs, body);
+    addLabel(surface, u"Label1(1)"_s, twipsRect(left, 1920, 5055, 495),
+             u"U broj cifara ne spada decimala (cifra iza zareza)!"_s, body);
 
     m_digitCount = new DropDown(surface);
-    m_digitCount->setObjectName(u"Combo1"_qs);
-    m_digitCount->addItems({u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs});
+    m_digitCount->setObjectName(u"Combo1"_s);
+    m_digitCount->addItems({u"4"_s, u"5"_s, u"6"_s, u"7"_s});
     m_digitCount->setEditText(QString());
     m_digitCount->setFont(uiFont(Face::Arial, 9.75));
     m_digitCount->setGeometry(twipsRect(720, 2520, 1215, 360));
@@ -68,8 +70,8 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
         button->setGeometry(twipsRect(leftTwips, 2520, 1575, 375));
         return button;
     };
-    auto *confirmButton = addButton(u"Command1"_qs, u"U redu"_qs, 2760);
-    auto *exitButton = addButton(u"Command2"_qs, u"Izlaz"_qs, 4800);
+    auto *confirmButton = addButton(u"Command1"_s, u"U redu"_s, 2760);
+    auto *exitButton = addButton(u"Command2"_s, u"Izlaz"_s, 4800);
     connect(confirmButton, &QPushButton::clicked, this, &DigitCountDialog::confirm);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::hide);
     setTabOrder(m_digitCount, confirmButton);
@@ -77,14 +79,14 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
 
     // For a screen reader: the list says which meter's digits it wants, the
     // spaced-out heading is given as words, the buttons say what they do.
-    const QString registerName = vt ? u"VT"_qs : u"MT"_qs;
-    m_digitCount->setAccessibleName(u"Broj cifara brojila "_qs + registerName);
-    m_digitCount->setAccessibleDescription(u"Od 4 do 7; decimala se ne broji"_qs);
+    const QString registerName = vt ? u"VT"_s : u"MT"_s;
+    m_digitCount->setAccessibleName(u"Broj cifara brojila "_s + registerName);
+    m_digitCount->setAccessibleDescription(u"Od 4 do 7; decimala se ne broji"_s);
     m_digitCount->lineEdit()->setAccessibleName(m_digitCount->accessibleName());
     m_digitCount->lineEdit()->setAccessibleDescription(m_digitCount->accessibleDescription());
-    surface->findChild<QWidget *>(u"Label2"_qs)->setAccessibleName(u"Proveriti unos podataka"_qs);
-    confirmButton->setAccessibleDescription(u"Upisuje broj cifara i ponovo obračunava"_qs);
-    exitButton->setAccessibleDescription(u"Zatvara prozor bez novog obračuna"_qs);
+    surface->findChild<QWidget *>(u"Label2"_s)->setAccessibleName(u"Proveriti unos podataka"_s);
+    confirmButton->setAccessibleDescription(u"Upisuje broj cifara i ponovo obračunava"_s);
+    exitButton->setAccessibleDescription(u"Zatvara prozor bez novog obračuna"_s);
     setWindowIcon(parent ? parent->windowIcon() : QIcon());
 }
 

@@ -6,20 +6,22 @@
 
 #include <QDate>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo::fuzzing {
 namespace {
 
-const QString vtDialog = u"Form4.Combo1"_qs;
-const QString mtDialog = u"Form5.Combo1"_qs;
+const QString vtDialog = u"Form4.Combo1"_s;
+const QString mtDialog = u"Form5.Combo1"_s;
 
 // A bill that completes, so that a case needs to name only what it changes.
 FieldTexts completeForm()
 {
-    return {{u"txtVT1"_qs, u"0"_qs},         {u"txtVT2"_qs, u"0"_qs},   {u"txtMT1"_qs, u"0"_qs},
-            {u"txtMT2"_qs, u"0"_qs},         {u"Text1"_qs, u"2008"_qs}, {u"Text2"_qs, u"2008"_qs},
-            {u"Combo1"_qs, u"01"_qs},        {u"Combo2"_qs, u"jan"_qs}, {u"Combo3"_qs, u"31"_qs},
-            {u"Combo4"_qs, u"jan"_qs},       {u"Combo5"_qs, u"monofazno"_qs},
-            {u"Combo6"_qs, u"bez limitatora"_qs}, {u"Text3"_qs, u"0"_qs}, {u"Text4"_qs, u"0"_qs}};
+    return {{u"txtVT1"_s, u"0"_s},         {u"txtVT2"_s, u"0"_s},   {u"txtMT1"_s, u"0"_s},
+            {u"txtMT2"_s, u"0"_s},         {u"Text1"_s, u"2008"_s}, {u"Text2"_s, u"2008"_s},
+            {u"Combo1"_s, u"01"_s},        {u"Combo2"_s, u"jan"_s}, {u"Combo3"_s, u"31"_s},
+            {u"Combo4"_s, u"jan"_s},       {u"Combo5"_s, u"monofazno"_s},
+            {u"Combo6"_s, u"bez limitatora"_s}, {u"Text3"_s, u"0"_s}, {u"Text4"_s, u"0"_s}};
 }
 
 int hexDigit(QChar c)
@@ -75,11 +77,11 @@ QString escape(const QString &text)
     QString out;
     for (const QChar c : text) {
         if (c == u'\\')
-            out += u"\\\\"_qs;
+            out += u"\\\\"_s;
         else if (c == u'\n')
-            out += u"\\n"_qs;
+            out += u"\\n"_s;
         else if (c.isSurrogate() || (c.unicode() < 0x20 && c != u'\t'))
-            out += u"\\u%1"_qs.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
+            out += u"\\u%1"_s.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
         else
             out += c;
     }
@@ -93,7 +95,7 @@ CalculationCase decodeCase(QByteArrayView bytes)
     // Stray bytes that are no UTF-8 become U+FFFD, as a pasted text would.
     const QString text = QString::fromUtf8(bytes);
     const QList<QStringView> lines = QStringView(text).split(u'\n');
-    CalculationCase c{NumberLocale::serbianLatin(), completeForm(), u"5"_qs, u"5"_qs};
+    CalculationCase c{NumberLocale::serbianLatin(), completeForm(), u"5"_s, u"5"_s};
     if (!lines.isEmpty() && lines.first().startsWith(u"en"))
         c.locale = NumberLocale::english();
     const QList<QString> inputNames = calculationInputNames();
@@ -115,7 +117,7 @@ CalculationCase decodeCase(QByteArrayView bytes)
 
 QByteArray encodeCase(const CalculationCase &c)
 {
-    QString text = c.locale.decimalSeparator == u"."_qs ? u"en\n"_qs : u"sr\n"_qs;
+    QString text = c.locale.decimalSeparator == u"."_s ? u"en\n"_s : u"sr\n"_s;
     for (const QString &name : calculationInputNames())
         text += name + u'=' + escape(c.fields.value(name)) + u'\n';
     text += vtDialog + u'=' + escape(c.vtDigitCount) + u'\n';
@@ -136,20 +138,20 @@ QStringList runAndCheck(const CalculationCase &c)
             input.fields.insert(name, form.value(name));
         const CalculationResult result = calculate(input);
         for (const QString &rule : invariants::brokenByCalculation(input, result))
-            broken << u"press %1: %2"_qs.arg(press).arg(rule);
+            broken << u"press %1: %2"_s.arg(press).arg(rule);
         for (const CalculationEffect &effect : result.effects)
             if (effect.kind == CalculationEffect::Kind::SetText)
                 form[effect.target] = effect.text;
         if (result.end != CalculationEnd::AwaitingDigitCount || result.effects.isEmpty())
             break;
 
-        const bool vt = result.effects.last().target == u"Form4"_qs;
+        const bool vt = result.effects.last().target == u"Form4"_s;
         const QString &typed = vt ? c.vtDigitCount : c.mtDigitCount;
         const auto modulus = rolloverModulus(typed, c.locale);
         broken << invariants::brokenByDigitCount(typed, c.locale, modulus);
         if (!modulus)
             break;
-        form[vt ? u"Text3"_qs : u"Text4"_qs] = *modulus;
+        form[vt ? u"Text3"_s : u"Text4"_s] = *modulus;
     }
     return broken;
 }

@@ -136,7 +136,7 @@ check "the program does not link the print system's client library" \
 check "the printing module links the print system's client library" \
     sh -c "readelf -d '$root/usr/$module' | grep -q 'NEEDED.*libcups'"
 check "the program looks for the printing module where the package puts it" \
-    sh -c "strings -el '$root/usr/bin/tarivo' | grep -qxF '../$module'"
+    sh -c "strings -a '$root/usr/bin/tarivo' | grep -qF '../$module'"
 check "the printing module offers its factory" \
     sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' tarivo_create_bill_printer_v2\$'"
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -37,7 +39,7 @@ public:
         return icon().availableSizes(mode, state);
     }
 
-    QString key() const override { return QStringLiteral("tarivo.deferred"); }
+    QString key() const override { return u"tarivo.deferred"_s; }
 
     QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
 

@@ -12,6 +12,8 @@
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -126,7 +128,7 @@ private:
 QAccessibleInterface *dropDownAccessible(const QString &className, QObject *object)
 {
     // Asked before Qt's own interface for the same class name.
-    if (className == QLatin1String("QComboBox")) {
+    if (className == u"QComboBox"_s) {
         if (auto *dropDown = dynamic_cast<DropDown *>(object))
             return new DropDownAccessible(dropDown);
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 QIcon programIcon()
@@ -12,7 +14,7 @@ QIcon programIcon()
     // A size whose picture is missing is left out.
     QStringList sizes;
     for (int size : {16, 24, 32, 48})
-        sizes.append(QStringLiteral(":/pictures/icon-%1.pam").arg(size));
+        sizes.append(u":/pictures/icon-%1.pam"_s.arg(size));
     return screenIcon(sizes);
 }
 

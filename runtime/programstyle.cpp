@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -19,7 +21,7 @@ QIcon toolBarExtensionIcon()
     QIcon icon;
     for (int size : {8, 16, 32}) {
         const QImage picture =
-            storedPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(size));
+            storedPicture(u":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png"_s.arg(size));
         if (!picture.isNull())
             icon.addPixmap(QPixmap::fromImage(picture));
     }

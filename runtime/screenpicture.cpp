@@ -7,13 +7,15 @@
 #include <QImage>
 #include <QSize>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 QString doubleSizePath(const QString &resourcePath)
 {
     registerDoubleSizePictures();
     const qsizetype dot = resourcePath.lastIndexOf(u'.');
-    return resourcePath.first(dot < 0 ? resourcePath.size() : dot) + QStringLiteral("@2x.png");
+    return resourcePath.first(dot < 0 ? resourcePath.size() : dot) + u"@2x.png"_s;
 }
 
 QPixmap screenPicture(const QString &resourcePath, qreal ratio)

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo::textnum {
 namespace {
 
@@ -168,7 +170,7 @@ QString integerText(std::int64_t value)
 QString numberText(double value, const NumberLocale &locale)
 {
     if (value == 0)
-        return QStringLiteral("0");
+        return u"0"_s;
     if (!std::isfinite(value))
         return QString::fromLatin1(std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf"));
     char buffer[64];
@@ -236,7 +238,7 @@ QString patternFormat(double value, QStringView pattern, const NumberLocale &loc
     for (std::size_t i = 0; i < keptWhole.size(); ++i) {
         if (grouped && i > 0 && (keptWhole.size() - i) % 3 == 0)
             text += locale.groupSeparator;
-        text += QChar(keptWhole[i]);
+        text += QLatin1Char(keptWhole[i]);
     }
     if (decimals > 0) {
         text += locale.decimalSeparator;

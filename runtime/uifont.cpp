@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 namespace {
@@ -18,7 +20,7 @@ QStringList installedFamilyOf(const QStringList &preferred)
     QStringList installed;
     // A family that more than one foundry makes is listed as "Family [Foundry]".
     for (const QString &listed : QFontDatabase::families())
-        installed << listed.section(QStringLiteral(" ["), 0, 0);
+        installed << listed.section(u" ["_s, 0, 0);
     for (const QString &family : preferred) {
         if (installed.contains(family, Qt::CaseInsensitive))
             return {family};
@@ -33,10 +35,10 @@ QFont uiFont(Face face, double points, bool bold)
     // TeX Gyre Adventor is URW Gothic with tighter line spacing, close to
     // Century Gothic's, so wrapped paragraphs fit their boxes.
     static const QStringList gothicFamilies = installedFamilyOf(
-        {QStringLiteral("TeX Gyre Adventor"), QStringLiteral("URW Gothic"), QStringLiteral("Century Gothic"),
-         QStringLiteral("Liberation Sans")});
+        {u"TeX Gyre Adventor"_s, u"URW Gothic"_s, u"Century Gothic"_s,
+         u"Liberation Sans"_s});
     static const QStringList sansFamilies =
-        installedFamilyOf({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        installedFamilyOf({u"Liberation Sans"_s, u"Arial"_s});
 
     QFont font;
     switch (face) {

@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 void DesktopNotifier::warn(const QString &text, WarningIcon icon)
 {
     QMessageBox box(icon == WarningIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QStringLiteral("Upozorenje"), text, QMessageBox::Ok, m_parent);
-    box.setObjectName(QStringLiteral("warningBox"));
+                    u"Upozorenje"_s, text, QMessageBox::Ok, m_parent);
+    box.setObjectName(u"warningBox"_s);
     box.exec();
 }
 

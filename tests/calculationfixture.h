@@ -8,14 +8,16 @@
 // gathers what the window would show afterwards.
 namespace tarivo::testing {
 
+using namespace Qt::StringLiterals;
+
 inline FieldTexts typicalForm()
 {
     return {
-        {u"txtVT1"_qs, u"0"_qs},         {u"txtVT2"_qs, u"0"_qs},   {u"txtMT1"_qs, u"0"_qs},
-        {u"txtMT2"_qs, u"0"_qs},         {u"Text1"_qs, u"2008"_qs}, {u"Text2"_qs, u"2008"_qs},
-        {u"Combo1"_qs, u"01"_qs},        {u"Combo2"_qs, u"jan"_qs}, {u"Combo3"_qs, u"31"_qs},
-        {u"Combo4"_qs, u"jan"_qs},       {u"Combo5"_qs, u"monofazno"_qs},
-        {u"Combo6"_qs, u"bez limitatora"_qs}, {u"Text3"_qs, u"0"_qs}, {u"Text4"_qs, u"0"_qs},
+        {u"txtVT1"_s, u"0"_s},         {u"txtVT2"_s, u"0"_s},   {u"txtMT1"_s, u"0"_s},
+        {u"txtMT2"_s, u"0"_s},         {u"Text1"_s, u"2008"_s}, {u"Text2"_s, u"2008"_s},
+        {u"Combo1"_s, u"01"_s},        {u"Combo2"_s, u"jan"_s}, {u"Combo3"_s, u"31"_s},
+        {u"Combo4"_s, u"jan"_s},       {u"Combo5"_s, u"monofazno"_s},
+        {u"Combo6"_s, u"bez limitatora"_s}, {u"Text3"_s, u"0"_s}, {u"Text4"_s, u"0"_s},
     };
 }
 
@@ -41,7 +43,7 @@ struct Outcome {
 };
 
 inline Outcome runCalculation(const FieldTexts &form, const NumberLocale &locale,
-                              const QString &today = u"13.12.26."_qs)
+                              const QString &today = u"13.12.26."_s)
 {
     const CalculationResult result = calculate({form, locale, today});
     Outcome outcome;

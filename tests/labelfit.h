@@ -10,6 +10,7 @@
 // last letter.
 inline QStringList overflowingCaptions(const QWidget &window)
 {
+    using namespace Qt::StringLiterals;
     QStringList overflowing;
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         if (label->text().isEmpty())
@@ -17,7 +18,7 @@ inline QStringList overflowingCaptions(const QWidget &window)
         const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                : label->sizeHint();
         if (needed.width() > label->width() || needed.height() > label->height())
-            overflowing << QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+            overflowing << u"%1 needs %2 x %3, has %4 x %5"_s
                                .arg(label->objectName()).arg(needed.width()).arg(needed.height())
                                .arg(label->width()).arg(label->height());
     }

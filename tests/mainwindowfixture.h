@@ -23,6 +23,8 @@
 
 namespace tarivo::testing {
 
+using namespace Qt::StringLiterals;
+
 class RecordingNotifier final : public UserNotifier {
 public:
     void warn(const QString &text, WarningIcon icon) override
@@ -50,10 +52,10 @@ using Texts = QHash<QString, QString>;              // control, its text
 // The household's worked example: both registers read from zero over January 2008.
 inline TypedFields workedExampleInput()
 {
-    return {{u"txtVT1"_qs, u"0"_qs},    {u"txtMT1"_qs, u"0"_qs},   {u"Combo1"_qs, u"01"_qs},
-            {u"Combo2"_qs, u"jan"_qs},  {u"txtVT2"_qs, u"1500"_qs}, {u"txtMT2"_qs, u"500"_qs},
-            {u"Combo3"_qs, u"31"_qs},   {u"Combo4"_qs, u"jan"_qs},  {u"Combo5"_qs, u"monofazno"_qs},
-            {u"Text1"_qs, u"2008"_qs},  {u"Text2"_qs, u"2008"_qs},  {u"Combo6"_qs, u"bez limitatora"_qs}};
+    return {{u"txtVT1"_s, u"0"_s},    {u"txtMT1"_s, u"0"_s},   {u"Combo1"_s, u"01"_s},
+            {u"Combo2"_s, u"jan"_s},  {u"txtVT2"_s, u"1500"_s}, {u"txtMT2"_s, u"500"_s},
+            {u"Combo3"_s, u"31"_s},   {u"Combo4"_s, u"jan"_s},  {u"Combo5"_s, u"monofazno"_s},
+            {u"Text1"_s, u"2008"_s},  {u"Text2"_s, u"2008"_s},  {u"Combo6"_s, u"bez limitatora"_s}};
 }
 
 // Every cell a completed calculation fills, grid first, then totals and the
@@ -62,18 +64,18 @@ inline QStringList filledCells()
 {
     QStringList cells;
     for (int i = 4; i <= 21; ++i)
-        cells << QStringLiteral("Label%1").arg(i);
-    cells << u"Label36"_qs << u"Label24"_qs << u"Label37"_qs << u"Label26"_qs << u"Label27"_qs
-          << u"Label28"_qs << u"Label22"_qs << u"Label30"_qs << u"Label31"_qs << u"Label2(6)"_qs
-          << u"Label2(7)"_qs;
+        cells << u"Label%1"_s.arg(i);
+    cells << u"Label36"_s << u"Label24"_s << u"Label37"_s << u"Label26"_s << u"Label27"_s
+          << u"Label28"_s << u"Label22"_s << u"Label30"_s << u"Label31"_s << u"Label2(6)"_s
+          << u"Label2(7)"_s;
     return cells;
 }
 
 // Hidden until the first calculation that gets past the field checks.
 inline QStringList resultArea()
 {
-    return {u"Line5(3)"_qs, u"Line15(3)"_qs, u"Line5(4)"_qs, u"Line15(4)"_qs, u"Label2(6)"_qs, u"Label2(7)"_qs,
-            u"Line9"_qs,    u"Line10"_qs,    u"Line11"_qs,   u"Line12"_qs,    u"Label22"_qs,   u"Label23"_qs};
+    return {u"Line5(3)"_s, u"Line15(3)"_s, u"Line5(4)"_s, u"Line15(4)"_s, u"Label2(6)"_s, u"Label2(7)"_s,
+            u"Line9"_s,    u"Line10"_s,    u"Line11"_s,   u"Line12"_s,    u"Label22"_s,   u"Label23"_s};
 }
 
 inline const QPoint bareSurfacePoint(600, 20);
@@ -158,7 +160,7 @@ public:
     }
     void moveOver(const QString &name) const { moveTo(centreOf(name)); }
 
-    void calculate() const { click(u"Command1"_qs); }
+    void calculate() const { click(u"Command1"_s); }
 
     // Types the worked example, calculates, and returns the bill it shows.
     Texts calculateWorkedExample()
@@ -193,7 +195,7 @@ public:
 inline QString captionIn(QWidget *window, const QString &name)
 {
     auto *label = window ? window->findChild<QLabel *>(name) : nullptr;
-    return label ? label->text() : u"<no %1>"_qs.arg(name);
+    return label ? label->text() : u"<no %1>"_s.arg(name);
 }
 
 } // namespace tarivo::testing

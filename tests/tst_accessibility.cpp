@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace tarivo;
 using namespace tarivo::testing;
 
@@ -61,7 +63,7 @@ QStringList numbered(int count)
 {
     QStringList items;
     for (int i = 1; i <= count; ++i)
-        items << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        items << u"%1"_s.arg(i, 2, 10, QLatin1Char('0'));
     return items;
 }
 
@@ -176,8 +178,8 @@ void TstAccessibility::mainWindowCellReadsItsFigureFirst()
     QVERIFY(spoken(widget, QAccessible::Name).isEmpty());
     QCOMPARE(spoken(widget, QAccessible::Description), description);
 
-    m_main->window->setFieldText(cell, u"10.915,18"_qs);
-    QCOMPARE(spoken(widget, QAccessible::Name), u"10.915,18"_qs);
+    m_main->window->setFieldText(cell, u"10.915,18"_s);
+    QCOMPARE(spoken(widget, QAccessible::Name), u"10.915,18"_s);
     QCOMPARE(spoken(widget, QAccessible::Description), description);
 }
 
@@ -237,36 +239,36 @@ void TstAccessibility::dropDownListsItsEntries()
 // cursor has the focus and is the chosen one. Closed, it follows the field.
 void TstAccessibility::openedDropDownListFollowsTheKeys()
 {
-    auto *combo = qobject_cast<QComboBox *>(m_main->control(u"Combo2"_qs));
+    auto *combo = qobject_cast<QComboBox *>(m_main->control(u"Combo2"_s));
     combo->setCurrentIndex(4);
     QApplication::setActiveWindow(combo->window());
     combo->setFocus(Qt::TabFocusReason);
     QAccessibleInterface *dropDown = QAccessible::queryAccessibleInterface(combo);
     const auto heardItem = [dropDown](int row) {
         QAccessibleInterface *item = dropDown->child(0)->child(row);
-        return item->text(QAccessible::Name) + (item->state().focused ? u" focused"_qs : u""_qs)
-             + (item->state().selected ? u" selected"_qs : u""_qs);
+        return item->text(QAccessible::Name) + (item->state().focused ? u" focused"_s : u""_s)
+             + (item->state().selected ? u" selected"_s : u""_s);
     };
 
     QTest::keyClick(combo->lineEdit(), Qt::Key_Down, Qt::AltModifier);
     QTRY_VERIFY(combo->view()->isVisible());
     QCOMPARE(dropDown->child(0)->object(), combo->view());
     QCOMPARE(dropDown->child(0)->childCount(), 12);
-    QCOMPARE(heardItem(4), u"maj focused selected"_qs);
-    QCOMPARE(heardItem(5), u"jun"_qs);
+    QCOMPARE(heardItem(4), u"maj focused selected"_s);
+    QCOMPARE(heardItem(5), u"jun"_s);
 
     QTest::keyClick(combo->view(), Qt::Key_Down);
-    QCOMPARE(heardItem(4), u"maj"_qs);
-    QCOMPARE(heardItem(5), u"jun focused selected"_qs);
+    QCOMPARE(heardItem(4), u"maj"_s);
+    QCOMPARE(heardItem(5), u"jun focused selected"_s);
 
     // Closed again, the list keeps up with the entry chosen in the field.
     QTest::keyClick(combo->view(), Qt::Key_Escape);
     QTRY_VERIFY(!combo->view()->isVisible());
     QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
     QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
-    QCOMPARE(combo->currentText(), u"jul"_qs);
-    QCOMPARE(heardItem(5), u"jun"_qs);
-    QCOMPARE(heardItem(6), u"jul selected"_qs);
+    QCOMPARE(combo->currentText(), u"jul"_s);
+    QCOMPARE(heardItem(5), u"jun"_s);
+    QCOMPARE(heardItem(6), u"jul selected"_s);
 }
 
 // A control added to the window later must not be silent either.
@@ -350,10 +352,10 @@ void TstAccessibility::billTitleAndPrintCommandAreWords()
     CancellingPrinter printer;
     BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printer);
 
-    QCOMPARE(spoken(&bill, QAccessible::Name), u"Račun"_qs);
-    QCOMPARE(spoken(child(&bill, u"Label1"_qs), QAccessible::Name), u"Račun za utrošak električne energije"_qs);
-    QCOMPARE(spoken(child(&bill, u"Picture1"_qs), QAccessible::Name), u"Štampaj račun"_qs);
-    QCOMPARE(spoken(child(&bill, u"Label41"_qs), QAccessible::Name), u"2000"_qs);
+    QCOMPARE(spoken(&bill, QAccessible::Name), u"Račun"_s);
+    QCOMPARE(spoken(child(&bill, u"Label1"_s), QAccessible::Name), u"Račun za utrošak električne energije"_s);
+    QCOMPARE(spoken(child(&bill, u"Picture1"_s), QAccessible::Name), u"Štampaj račun"_s);
+    QCOMPARE(spoken(child(&bill, u"Label41"_s), QAccessible::Name), u"2000"_s);
     // Apart from the spaced-out title, every caption and figure is read as shown.
     for (auto *label : bill.findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         if (label->objectName() == u"Label1" || label->objectName() == u"Picture1")
@@ -382,10 +384,10 @@ void TstAccessibility::digitCountDialogIsNamed()
     QCOMPARE(spoken(dialog.digitCountField(), QAccessible::Name), listName);
     QCOMPARE(spoken(dialog.digitCountField()->lineEdit(), QAccessible::Name), listName);
     QVERIFY(!spoken(dialog.digitCountField(), QAccessible::Description).isEmpty());
-    QCOMPARE(spoken(child(&dialog, u"Command1"_qs), QAccessible::Name), u"U redu"_qs);
-    QCOMPARE(spoken(child(&dialog, u"Command2"_qs), QAccessible::Name), u"Izlaz"_qs);
-    QVERIFY(!spoken(child(&dialog, u"Command1"_qs), QAccessible::Description).isEmpty());
-    QCOMPARE(spoken(child(&dialog, u"Label2"_qs), QAccessible::Name), u"Proveriti unos podataka"_qs);
+    QCOMPARE(spoken(child(&dialog, u"Command1"_s), QAccessible::Name), u"U redu"_s);
+    QCOMPARE(spoken(child(&dialog, u"Command2"_s), QAccessible::Name), u"Izlaz"_s);
+    QVERIFY(!spoken(child(&dialog, u"Command1"_s), QAccessible::Description).isEmpty());
+    QCOMPARE(spoken(child(&dialog, u"Label2"_s), QAccessible::Name), u"Proveriti unos podataka"_s);
 }
 
 QTEST_MAIN(TstAccessibility)

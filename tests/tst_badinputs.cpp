@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace tarivo;
 using namespace tarivo::testing;
 
@@ -45,7 +47,7 @@ struct Window {
         for (auto it = fields.begin(); it != fields.end(); ++it)
             window.setFieldText(it.key(), it.value());
     }
-    void calculate() { qobject_cast<QAbstractButton *>(window.control(u"Command1"_qs))->click(); }
+    void calculate() { qobject_cast<QAbstractButton *>(window.control(u"Command1"_s))->click(); }
     FieldTexts cells(const QStringList &names) const
     {
         FieldTexts texts;
@@ -89,68 +91,68 @@ private Q_SLOTS:
         const QString dateNotNumeric = msg(messages::dateNotNumeric);
         const QString outOfRange = msg(messages::readingOutOfRange);
 
-        row("10,000 ones as a reading", english, {{u"txtVT2"_qs, tenThousandOnes}}, notNumeric);
-        row("10,000 characters, zeros then 7", serbian, {{u"txtVT2"_qs, tenThousandZerosThen7}}, completes,
-            {{u"Label30"_qs, u"7"_qs}});
-        row("10,000 characters as a year", serbian, {{u"Text1"_qs, QString(9996, u'0') + u"2008"_qs}}, completes,
-            {{u"Label22"_qs, u"30"_qs}, {u"Label32"_qs, QString(9996, u'0') + u"2008"_qs}});
-        row("10,000 characters as a month", serbian, {{u"Combo2"_qs, QString(10000, u'j')}}, msg(messages::badMonth));
-        row("10,000 blanks as the limiter", serbian, {{u"Combo6"_qs, QString(10000, u' ')}}, msg(messages::badLimiter));
+        row("10,000 ones as a reading", english, {{u"txtVT2"_s, tenThousandOnes}}, notNumeric);
+        row("10,000 characters, zeros then 7", serbian, {{u"txtVT2"_s, tenThousandZerosThen7}}, completes,
+            {{u"Label30"_s, u"7"_s}});
+        row("10,000 characters as a year", serbian, {{u"Text1"_s, QString(9996, u'0') + u"2008"_s}}, completes,
+            {{u"Label22"_s, u"30"_s}, {u"Label32"_s, QString(9996, u'0') + u"2008"_s}});
+        row("10,000 characters as a month", serbian, {{u"Combo2"_s, QString(10000, u'j')}}, msg(messages::badMonth));
+        row("10,000 blanks as the limiter", serbian, {{u"Combo6"_s, QString(10000, u' ')}}, msg(messages::badLimiter));
 
-        row("arabic-indic reading", english, {{u"txtVT2"_qs, u"١٢٣"_qs}}, notNumeric);
-        row("arabic-indic day", serbian, {{u"Combo1"_qs, u"١"_qs}}, dateNotNumeric);
-        row("full-width reading", serbian, {{u"txtMT2"_qs, u"１２"_qs}}, notNumeric);
-        row("full-width year", english, {{u"Text2"_qs, u"２００８"_qs}}, dateNotNumeric);
+        row("arabic-indic reading", english, {{u"txtVT2"_s, u"١٢٣"_s}}, notNumeric);
+        row("arabic-indic day", serbian, {{u"Combo1"_s, u"١"_s}}, dateNotNumeric);
+        row("full-width reading", serbian, {{u"txtMT2"_s, u"１２"_s}}, notNumeric);
+        row("full-width year", english, {{u"Text2"_s, u"２００８"_s}}, dateNotNumeric);
 
-        row("no-break space around a reading", serbian, {{u"txtVT2"_qs, u"\u00A012\u00A0"_qs}}, notNumeric);
-        row("no-break space before a day", english, {{u"Combo3"_qs, u"\u00A031"_qs}}, dateNotNumeric);
-        row("tab around a reading", english, {{u"txtVT2"_qs, u"\t12\t"_qs}}, completes, {{u"Label30"_qs, u"12"_qs}});
-        row("tab after a day", serbian, {{u"Combo3"_qs, u"31\t"_qs}}, completes, {{u"Label22"_qs, u"30"_qs}});
+        row("no-break space around a reading", serbian, {{u"txtVT2"_s, u"\u00A012\u00A0"_s}}, notNumeric);
+        row("no-break space before a day", english, {{u"Combo3"_s, u"\u00A031"_s}}, dateNotNumeric);
+        row("tab around a reading", english, {{u"txtVT2"_s, u"\t12\t"_s}}, completes, {{u"Label30"_s, u"12"_s}});
+        row("tab after a day", serbian, {{u"Combo3"_s, u"31\t"_s}}, completes, {{u"Label22"_s, u"30"_s}});
 
-        row("1e400 as a reading", english, {{u"txtVT2"_qs, u"1e400"_qs}}, notNumeric);
-        row("1e400 as a year", english, {{u"Text2"_qs, u"1e400"_qs}}, dateNotNumeric);
-        row("-0 as the old reading", serbian, {{u"txtVT1"_qs, u"-0"_qs}, {u"txtVT2"_qs, u"5"_qs}}, completes,
-            {{u"Label30"_qs, u"5"_qs}});
-        row("-0 as a day", serbian, {{u"Combo1"_qs, u"-0"_qs}}, msg(messages::badDay));
-        row("+5 as a reading", english, {{u"txtMT2"_qs, u"+5"_qs}}, completes, {{u"Label31"_qs, u"5"_qs}});
-        row("+5 as a day", serbian, {{u"Combo1"_qs, u"+5"_qs}}, completes, {{u"Label22"_qs, u"26"_qs}});
-        row("2147483647 as a reading", english, {{u"txtVT2"_qs, u"2147483647"_qs}}, completes,
-            {{u"Label30"_qs, u"2147483647"_qs}, {u"Label16"_qs, u"2147482047"_qs}});
-        row("2147483648 as a reading", english, {{u"txtVT2"_qs, u"2147483648"_qs}}, outOfRange);
-        row("-2147483649 as a reading", serbian, {{u"txtMT1"_qs, u"-2147483649"_qs}}, outOfRange);
-        row("twenty nines as a reading", serbian, {{u"txtVT1"_qs, u"99999999999999999999"_qs}}, outOfRange);
-        row("twenty nines as a year", english, {{u"Text2"_qs, u"99999999999999999999"_qs}}, msg(messages::yearSpan));
-        row("twenty nines as a day", serbian, {{u"Combo3"_qs, u"99999999999999999999"_qs}}, msg(messages::badDay));
+        row("1e400 as a reading", english, {{u"txtVT2"_s, u"1e400"_s}}, notNumeric);
+        row("1e400 as a year", english, {{u"Text2"_s, u"1e400"_s}}, dateNotNumeric);
+        row("-0 as the old reading", serbian, {{u"txtVT1"_s, u"-0"_s}, {u"txtVT2"_s, u"5"_s}}, completes,
+            {{u"Label30"_s, u"5"_s}});
+        row("-0 as a day", serbian, {{u"Combo1"_s, u"-0"_s}}, msg(messages::badDay));
+        row("+5 as a reading", english, {{u"txtMT2"_s, u"+5"_s}}, completes, {{u"Label31"_s, u"5"_s}});
+        row("+5 as a day", serbian, {{u"Combo1"_s, u"+5"_s}}, completes, {{u"Label22"_s, u"26"_s}});
+        row("2147483647 as a reading", english, {{u"txtVT2"_s, u"2147483647"_s}}, completes,
+            {{u"Label30"_s, u"2147483647"_s}, {u"Label16"_s, u"2147482047"_s}});
+        row("2147483648 as a reading", english, {{u"txtVT2"_s, u"2147483648"_s}}, outOfRange);
+        row("-2147483649 as a reading", serbian, {{u"txtMT1"_s, u"-2147483649"_s}}, outOfRange);
+        row("twenty nines as a reading", serbian, {{u"txtVT1"_s, u"99999999999999999999"_s}}, outOfRange);
+        row("twenty nines as a year", english, {{u"Text2"_s, u"99999999999999999999"_s}}, msg(messages::yearSpan));
+        row("twenty nines as a day", serbian, {{u"Combo3"_s, u"99999999999999999999"_s}}, msg(messages::badDay));
 
-        row("control character in a reading", english, {{u"txtVT2"_qs, u"1\u00012"_qs}}, notNumeric);
-        row("bell after a month", serbian, {{u"Combo4"_qs, u"jan\u0007"_qs}}, msg(messages::badMonth));
-        row("line break in a reading", serbian, {{u"txtVT2"_qs, u"1\n2"_qs}}, notNumeric);
-        row("right-to-left mark before a reading", english, {{u"txtMT2"_qs, u"\u200F12"_qs}}, notNumeric);
-        row("right-to-left mark after a month", serbian, {{u"Combo2"_qs, u"jan\u200F"_qs}}, msg(messages::badMonth));
-        row("right-to-left mark before the connection", serbian, {{u"Combo5"_qs, u"\u200Fmonofazno"_qs}},
+        row("control character in a reading", english, {{u"txtVT2"_s, u"1\u00012"_s}}, notNumeric);
+        row("bell after a month", serbian, {{u"Combo4"_s, u"jan\u0007"_s}}, msg(messages::badMonth));
+        row("line break in a reading", serbian, {{u"txtVT2"_s, u"1\n2"_s}}, notNumeric);
+        row("right-to-left mark before a reading", english, {{u"txtMT2"_s, u"\u200F12"_s}}, notNumeric);
+        row("right-to-left mark after a month", serbian, {{u"Combo2"_s, u"jan\u200F"_s}}, msg(messages::badMonth));
+        row("right-to-left mark before the connection", serbian, {{u"Combo5"_s, u"\u200Fmonofazno"_s}},
             msg(messages::badConnectionType));
-        row("left-to-right mark in a year", english, {{u"Text1"_qs, u"20\u200E08"_qs}}, dateNotNumeric);
+        row("left-to-right mark in a year", english, {{u"Text1"_s, u"20\u200E08"_s}}, dateNotNumeric);
 
-        row("day 1.5, sr", serbian, {{u"Combo1"_qs, u"1.5"_qs}}, completes, {{u"Label22"_qs, u"29,5"_qs}});
-        row("day 1.5, en", english, {{u"Combo1"_qs, u"1.5"_qs}}, completes, {{u"Label22"_qs, u"29.5"_qs}});
-        row("year 0", serbian, {{u"Text1"_qs, u"0"_qs}, {u"Text2"_qs, u"0"_qs}}, completes,
-            {{u"Label32"_qs, u"13.12.26."_qs}, {u"Label33"_qs, u"13.12.26."_qs}});
-        row("year -0", english, {{u"Text1"_qs, u"-0"_qs}, {u"Text2"_qs, u"0"_qs}}, completes,
-            {{u"Label32"_qs, u"13.12.26."_qs}, {u"Label22"_qs, u"30"_qs}});
+        row("day 1.5, sr", serbian, {{u"Combo1"_s, u"1.5"_s}}, completes, {{u"Label22"_s, u"29,5"_s}});
+        row("day 1.5, en", english, {{u"Combo1"_s, u"1.5"_s}}, completes, {{u"Label22"_s, u"29.5"_s}});
+        row("year 0", serbian, {{u"Text1"_s, u"0"_s}, {u"Text2"_s, u"0"_s}}, completes,
+            {{u"Label32"_s, u"13.12.26."_s}, {u"Label33"_s, u"13.12.26."_s}});
+        row("year -0", english, {{u"Text1"_s, u"-0"_s}, {u"Text2"_s, u"0"_s}}, completes,
+            {{u"Label32"_s, u"13.12.26."_s}, {u"Label22"_s, u"30"_s}});
 
         // Two shares that are exact halves both rounded up, and the red
         // zone showed -1 kWh for each register.
         row("fractional day count, halves in two zones", english,
-            {{u"Combo1"_qs, u"1"_qs}, {u"Combo3"_qs, u"3.28125"_qs}, {u"txtVT2"_qs, u"61"_qs}, {u"txtMT2"_qs, u"61"_qs}},
+            {{u"Combo1"_s, u"1"_s}, {u"Combo3"_s, u"3.28125"_s}, {u"txtVT2"_s, u"61"_s}, {u"txtMT2"_s, u"61"_s}},
             completes,
-            {{u"Label22"_qs, u"2.28125"_qs}, {u"Label4"_qs, u"14"_qs}, {u"Label10"_qs, u"47"_qs}, {u"Label16"_qs, u"0"_qs},
-             {u"Label7"_qs, u"14"_qs}, {u"Label13"_qs, u"47"_qs}, {u"Label19"_qs, u"0"_qs}});
+            {{u"Label22"_s, u"2.28125"_s}, {u"Label4"_s, u"14"_s}, {u"Label10"_s, u"47"_s}, {u"Label16"_s, u"0"_s},
+             {u"Label7"_s, u"14"_s}, {u"Label13"_s, u"47"_s}, {u"Label19"_s, u"0"_s}});
         // Only a digit-count dialog writes the modulus fields; anything else
         // there is no rollover, and a fraction must not reach the kWh.
-        row("modulus field holding 0,5", serbian, {{u"txtVT2"_qs, u"5"_qs}, {u"Text3"_qs, u"0,5"_qs}}, completes,
-            {{u"Label30"_qs, u"5"_qs}, {u"Label4"_qs, u"5"_qs}, {u"Text3"_qs, u"0"_qs}});
-        row("modulus field holding 12345", english, {{u"txtMT2"_qs, u"5"_qs}, {u"Text4"_qs, u"12345"_qs}}, completes,
-            {{u"Label31"_qs, u"5"_qs}});
+        row("modulus field holding 0,5", serbian, {{u"txtVT2"_s, u"5"_s}, {u"Text3"_s, u"0,5"_s}}, completes,
+            {{u"Label30"_s, u"5"_s}, {u"Label4"_s, u"5"_s}, {u"Text3"_s, u"0"_s}});
+        row("modulus field holding 12345", english, {{u"txtMT2"_s, u"5"_s}, {u"Text4"_s, u"12345"_s}}, completes,
+            {{u"Label31"_s, u"5"_s}});
     }
     void calculation()
     {
@@ -159,7 +161,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(FieldTexts, cells);
 
-        const CalculationInput input{formWith(changes), locale, u"13.12.26."_qs};
+        const CalculationInput input{formWith(changes), locale, u"13.12.26."_s};
         const QStringList broken = invariants::brokenByCalculation(input, calculate(input));
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
 
@@ -177,21 +179,21 @@ private Q_SLOTS:
         QTest::addColumn<NumberLocale>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("modulus"); // empty: refused
-        QTest::newRow("full-width 5") << serbian << u"５"_qs << QString();
-        QTest::newRow("arabic-indic 5") << english << u"٥"_qs << QString();
-        QTest::newRow("no-break space") << serbian << u"\u00A05"_qs << QString();
-        QTest::newRow("tab around") << english << u"\t5\t"_qs << u"100000"_qs;
-        QTest::newRow("right-to-left mark") << english << u"5\u200F"_qs << QString();
-        QTest::newRow("control character") << serbian << u"\u00015"_qs << QString();
-        QTest::newRow("+5") << serbian << u"+5"_qs << u"100000"_qs;
-        QTest::newRow("-0") << serbian << u"-0"_qs << QString();
-        QTest::newRow("1e400") << english << u"1e400"_qs << QString();
-        QTest::newRow("2147483648") << english << u"2147483648"_qs << QString();
-        QTest::newRow("twenty nines") << serbian << u"99999999999999999999"_qs << QString();
+        QTest::newRow("full-width 5") << serbian << u"５"_s << QString();
+        QTest::newRow("arabic-indic 5") << english << u"٥"_s << QString();
+        QTest::newRow("no-break space") << serbian << u"\u00A05"_s << QString();
+        QTest::newRow("tab around") << english << u"\t5\t"_s << u"100000"_s;
+        QTest::newRow("right-to-left mark") << english << u"5\u200F"_s << QString();
+        QTest::newRow("control character") << serbian << u"\u00015"_s << QString();
+        QTest::newRow("+5") << serbian << u"+5"_s << u"100000"_s;
+        QTest::newRow("-0") << serbian << u"-0"_s << QString();
+        QTest::newRow("1e400") << english << u"1e400"_s << QString();
+        QTest::newRow("2147483648") << english << u"2147483648"_s << QString();
+        QTest::newRow("twenty nines") << serbian << u"99999999999999999999"_s << QString();
         QTest::newRow("10,000 fives") << english << QString(10000, u'5') << QString();
-        QTest::newRow("10,000 characters, zeros then 6") << serbian << QString(9999, u'0') + u'6' << u"1000000"_qs;
-        QTest::newRow("5.0 sr is 50") << serbian << u"5.0"_qs << QString();
-        QTest::newRow("0.5 sr is 5") << serbian << u"0.5"_qs << u"100000"_qs;
+        QTest::newRow("10,000 characters, zeros then 6") << serbian << QString(9999, u'0') + u'6' << u"1000000"_s;
+        QTest::newRow("5.0 sr is 50") << serbian << u"5.0"_s << QString();
+        QTest::newRow("0.5 sr is 5") << serbian << u"0.5"_s << u"100000"_s;
     }
     void digitCount()
     {
@@ -215,37 +217,37 @@ private Q_SLOTS:
         const QString completes;
         const QString todaySr = textnum::dateText(today, serbian);
         const QString todayEn = textnum::dateText(today, english);
-        QTest::newRow("10,000 ones as a reading") << english << FieldTexts{{u"txtVT2"_qs, tenThousandOnes}}
+        QTest::newRow("10,000 ones as a reading") << english << FieldTexts{{u"txtVT2"_s, tenThousandOnes}}
                                                   << msg(messages::readingNotNumeric)
-                                                  << FieldTexts{{u"txtVT2"_qs, tenThousandOnes}};
+                                                  << FieldTexts{{u"txtVT2"_s, tenThousandOnes}};
         QTest::newRow("10,000 characters, zeros then 7") << serbian
-            << FieldTexts{{u"txtVT1"_qs, u"0"_qs}, {u"txtVT2"_qs, tenThousandZerosThen7}} << completes
-            << FieldTexts{{u"Label30"_qs, u"7"_qs}, {u"txtVT2"_qs, tenThousandZerosThen7}};
-        QTest::newRow("10,000 characters as a month") << serbian << FieldTexts{{u"Combo4"_qs, QString(10000, u'j')}}
+            << FieldTexts{{u"txtVT1"_s, u"0"_s}, {u"txtVT2"_s, tenThousandZerosThen7}} << completes
+            << FieldTexts{{u"Label30"_s, u"7"_s}, {u"txtVT2"_s, tenThousandZerosThen7}};
+        QTest::newRow("10,000 characters as a month") << serbian << FieldTexts{{u"Combo4"_s, QString(10000, u'j')}}
                                                       << msg(messages::badMonth)
-                                                      << FieldTexts{{u"Combo4"_qs, QString(10000, u'j')}};
-        QTest::newRow("no-break space around a reading") << serbian << FieldTexts{{u"txtMT2"_qs, u"\u00A0500"_qs}}
+                                                      << FieldTexts{{u"Combo4"_s, QString(10000, u'j')}};
+        QTest::newRow("no-break space around a reading") << serbian << FieldTexts{{u"txtMT2"_s, u"\u00A0500"_s}}
                                                          << msg(messages::readingNotNumeric) << FieldTexts{};
-        QTest::newRow("tab around a reading") << english << FieldTexts{{u"txtMT2"_qs, u"\t600\t"_qs}} << completes
-                                              << FieldTexts{{u"Label31"_qs, u"600"_qs}};
-        QTest::newRow("right-to-left mark in a reading") << english << FieldTexts{{u"txtVT1"_qs, u"\u200F0"_qs}}
+        QTest::newRow("tab around a reading") << english << FieldTexts{{u"txtMT2"_s, u"\t600\t"_s}} << completes
+                                              << FieldTexts{{u"Label31"_s, u"600"_s}};
+        QTest::newRow("right-to-left mark in a reading") << english << FieldTexts{{u"txtVT1"_s, u"\u200F0"_s}}
                                                          << msg(messages::readingNotNumeric) << FieldTexts{};
-        QTest::newRow("control character in a day") << serbian << FieldTexts{{u"Combo3"_qs, u"3\u00011"_qs}}
+        QTest::newRow("control character in a day") << serbian << FieldTexts{{u"Combo3"_s, u"3\u00011"_s}}
                                                      << msg(messages::dateNotNumeric) << FieldTexts{};
-        QTest::newRow("2147483648 as a reading") << english << FieldTexts{{u"txtVT2"_qs, u"2147483648"_qs}}
+        QTest::newRow("2147483648 as a reading") << english << FieldTexts{{u"txtVT2"_s, u"2147483648"_s}}
                                                  << msg(messages::readingOutOfRange) << FieldTexts{};
-        QTest::newRow("day 1.5, sr") << serbian << FieldTexts{{u"Combo1"_qs, u"1.5"_qs}} << completes
-                                     << FieldTexts{{u"Label22"_qs, u"29,5"_qs}};
-        QTest::newRow("day 1.5, en") << english << FieldTexts{{u"Combo1"_qs, u"1.5"_qs}} << completes
-                                     << FieldTexts{{u"Label22"_qs, u"29.5"_qs}};
-        QTest::newRow("year 0") << serbian << FieldTexts{{u"Text1"_qs, u"0"_qs}, {u"Text2"_qs, u"0"_qs}} << completes
-                                << FieldTexts{{u"Label32"_qs, todaySr}, {u"Label33"_qs, todaySr}, {u"Text1"_qs, u"0"_qs}};
-        QTest::newRow("year -0") << english << FieldTexts{{u"Text1"_qs, u"-0"_qs}, {u"Text2"_qs, u"-0"_qs}} << completes
-                                 << FieldTexts{{u"Label32"_qs, todayEn}, {u"Label33"_qs, todayEn}, {u"Text1"_qs, u"-0"_qs}};
+        QTest::newRow("day 1.5, sr") << serbian << FieldTexts{{u"Combo1"_s, u"1.5"_s}} << completes
+                                     << FieldTexts{{u"Label22"_s, u"29,5"_s}};
+        QTest::newRow("day 1.5, en") << english << FieldTexts{{u"Combo1"_s, u"1.5"_s}} << completes
+                                     << FieldTexts{{u"Label22"_s, u"29.5"_s}};
+        QTest::newRow("year 0") << serbian << FieldTexts{{u"Text1"_s, u"0"_s}, {u"Text2"_s, u"0"_s}} << completes
+                                << FieldTexts{{u"Label32"_s, todaySr}, {u"Label33"_s, todaySr}, {u"Text1"_s, u"0"_s}};
+        QTest::newRow("year -0") << english << FieldTexts{{u"Text1"_s, u"-0"_s}, {u"Text2"_s, u"-0"_s}} << completes
+                                 << FieldTexts{{u"Label32"_s, todayEn}, {u"Label33"_s, todayEn}, {u"Text1"_s, u"-0"_s}};
         QTest::newRow("fractional day count, halves in two zones") << english
-            << FieldTexts{{u"Combo1"_qs, u"1"_qs}, {u"Combo3"_qs, u"3.28125"_qs}, {u"txtVT2"_qs, u"61"_qs},
-                          {u"txtMT2"_qs, u"61"_qs}}
-            << completes << FieldTexts{{u"Label16"_qs, u"0"_qs}, {u"Label19"_qs, u"0"_qs}, {u"Label30"_qs, u"61"_qs}};
+            << FieldTexts{{u"Combo1"_s, u"1"_s}, {u"Combo3"_s, u"3.28125"_s}, {u"txtVT2"_s, u"61"_s},
+                          {u"txtMT2"_s, u"61"_s}}
+            << completes << FieldTexts{{u"Label16"_s, u"0"_s}, {u"Label19"_s, u"0"_s}, {u"Label30"_s, u"61"_s}};
     }
     void window()
     {
@@ -280,12 +282,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("vtConsumption"); // empty: refused
-        QTest::newRow("full-width 5") << u"５"_qs << QString();
-        QTest::newRow("right-to-left mark") << u"\u200F5"_qs << QString();
-        QTest::newRow("no-break space") << u"5\u00A0"_qs << QString();
+        QTest::newRow("full-width 5") << u"５"_s << QString();
+        QTest::newRow("right-to-left mark") << u"\u200F5"_s << QString();
+        QTest::newRow("no-break space") << u"5\u00A0"_s << QString();
         QTest::newRow("10,000 fives") << QString(10000, u'5') << QString();
-        QTest::newRow("10,000 characters, zeros then 5") << QString(9999, u'0') + u'5' << u"2700"_qs;
-        QTest::newRow("tab before 5") << u"\t5"_qs << u"2700"_qs;
+        QTest::newRow("10,000 characters, zeros then 5") << QString(9999, u'0') + u'5' << u"2700"_s;
+        QTest::newRow("tab before 5") << u"\t5"_s << u"2700"_s;
     }
     void windowDigitCount()
     {
@@ -294,22 +296,22 @@ private Q_SLOTS:
 
         Window w(serbian);
         w.type(goodBill());
-        w.type({{u"txtVT1"_qs, u"98500"_qs}, {u"txtVT2"_qs, u"1200"_qs}});
+        w.type({{u"txtVT1"_s, u"98500"_s}, {u"txtVT2"_s, u"1200"_s}});
         w.calculate();
-        auto *dialog = qobject_cast<DigitCountDialog *>(w.window.sideWindow(u"Form4"_qs));
+        auto *dialog = qobject_cast<DigitCountDialog *>(w.window.sideWindow(u"Form4"_s));
         QVERIFY(dialog && dialog->isVisible());
 
         dialog->digitCountField()->setEditText(typed);
-        dialog->findChild<QPushButton *>(u"Command1"_qs)->click();
+        dialog->findChild<QPushButton *>(u"Command1"_s)->click();
         QVERIFY(!dialog->isVisible());
         if (vtConsumption.isEmpty()) {
             QCOMPARE(w.notifier.texts, QStringList{msg(messages::badDigitCount)});
-            QCOMPARE(w.window.fieldText(u"Text3"_qs), u"0"_qs);
+            QCOMPARE(w.window.fieldText(u"Text3"_s), u"0"_s);
             QCOMPARE(w.notifier.beeps, 0);
         } else {
             QCOMPARE(w.notifier.texts, QStringList());
-            QCOMPARE(w.window.fieldText(u"Label30"_qs), vtConsumption);
-            QCOMPARE(w.window.fieldText(u"Text3"_qs), u"0"_qs);
+            QCOMPARE(w.window.fieldText(u"Label30"_s), vtConsumption);
+            QCOMPARE(w.window.fieldText(u"Text3"_s), u"0"_s);
             QCOMPARE(w.notifier.beeps, 1);
         }
     }

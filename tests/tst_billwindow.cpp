@@ -96,7 +96,7 @@ public:
 QString labelText(const QWidget &bill, const QString &name)
 {
     const auto *label = bill.findChild<QLabel *>(name);
-    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
+    return label ? label->text() : u"<no label %1>"_s.arg(name);
 }
 
 QWidget *printPicture(const QWidget &bill)
@@ -122,7 +122,7 @@ QList<QList<Word>> pdfWords(const QString &pdf)
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     for (auto match = token.globalMatch(html); match.hasNext();) {
         const auto m = match.next();
-        if (m.captured(0) == "<page ") {
+        if (m.captured(0) == u"<page "_s) {
             pages.append(QList<Word>());
         } else if (!pages.isEmpty()) {
             const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
@@ -212,13 +212,13 @@ void BillWindowTest::copiesEveryValueFromItsSource()
     // cell copied from the wrong control or trimmed on the way shows up.
     MainWindowCells cells;
     for (const auto &[bill, form3] : sources)
-        cells.insert(form3, QStringLiteral("  %1 ž,5 ").arg(form3));
+        cells.insert(form3, u"  %1 ž,5 "_s.arg(form3));
     FakePrintSetup printer;
     const BillWindow bill(reader(cells), printer);
 
     for (const auto &[billName, form3] : sources)
         QVERIFY2(labelText(bill, billName) == cells.value(form3),
-                 qPrintable(QStringLiteral("%1 shows \"%2\"").arg(billName, labelText(bill, billName))));
+                 qPrintable(u"%1 shows \"%2\""_s.arg(billName, labelText(bill, billName))));
 }
 
 void BillWindowTest::emptyMainWindowGivesEmptyCellsAndZeroTotal()
@@ -227,18 +227,18 @@ void BillWindowTest::emptyMainWindowGivesEmptyCellsAndZeroTotal()
     FakePrintSetup printer;
     const BillWindow bill(reader({{"Label32", "2024"}}), printer);
 
-    QCOMPARE(labelText(bill, "Label8"), QStringLiteral("2024"));
+    QCOMPARE(labelText(bill, "Label8"), u"2024"_s);
     for (const char *cell : {"Label4", "Label9", "Label10", "Label14", "Label16", "Label18", "Label20",
                              "Label29(1)", "Label37", "Label42(0)", "Label42(2)", "Label46"})
         QVERIFY2(labelText(bill, cell).isEmpty(), cell);
-    QCOMPARE(labelText(bill, "Label41"), QStringLiteral("0"));
+    QCOMPARE(labelText(bill, "Label41"), u"0"_s);
 }
 
 void BillWindowTest::totalConsumptionOnTheBill()
 {
     FakePrintSetup printer;
     const BillWindow bill(reader({{"Label30", "1234"}, {"Label31", "567"}}), printer);
-    QCOMPARE(labelText(bill, "Label41"), QStringLiteral("1801"));
+    QCOMPARE(labelText(bill, "Label41"), u"1801"_s);
 }
 
 void BillWindowTest::totalConsumption_data()
@@ -285,12 +285,12 @@ void BillWindowTest::fixedTexts_data()
                 letters << QString(c);
             letterWords << letters.join(u' ');
         }
-        return letterWords.join(QStringLiteral("   "));
+        return letterWords.join(u"   "_s);
     };
     QTest::newRow("title") << "Label1" << spaced({"Račun", "za", "utrošak", "električne", "energije"});
     QTest::newRow("reading headings") << "Label2"
-        << "Stanje brojila" + QString(22, u' ') + "Prethodno VT" + QString(11, u' ') + "Novo VT"
-               + QString(16, u' ') + "Prethodno MT" + QString(11, u' ') + "Novo MT";
+        << "Stanje brojila" + QString(22, u' ') + u"Prethodno VT"_s + QString(11, u' ') + u"Novo VT"_s
+               + QString(16, u' ') + u"Prethodno MT"_s + QString(11, u' ') + u"Novo MT"_s;
     QTest::newRow("old date") << "Label3(0)" << "Prethodno stanje čitano dana:";
     QTest::newRow("day count") << "Label3(2)" << "Broj dana između starog i novog stanja:";
     QTest::newRow("grid total") << "Label19(3)" << "Ukupno";
@@ -360,7 +360,7 @@ void BillWindowTest::textsKeepTheirInk()
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRectF needed = metrics.boundingRect(room, flags, label->text());
         if (!room.adjusted(-0.01, -0.01, 0.01, 0.01).contains(needed))
-            cut << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
+            cut << u"%1 \"%2\" needs %3 x %4, has %5 x %6"_s
                        .arg(label->objectName(), label->text())
                        .arg(needed.width() / scale, 0, 'f', 1).arg(needed.height() / scale, 0, 'f', 1)
                        .arg(room.width() / scale).arg(room.height() / scale);
@@ -373,7 +373,7 @@ void BillWindowTest::windowIsPlacedFixedAndDiscardedOnClose()
     FakePrintSetup printer;
     QPointer<BillWindow> bill = new BillWindow(reader(calculatedBill()), printer);
 
-    QCOMPARE(bill->objectName(), QStringLiteral("Form6"));
+    QCOMPARE(bill->objectName(), u"Form6"_s);
     QCOMPARE(bill->windowTitle(), "R a č u n" + QString(137, u' ') + makerWebAddress());
     QCOMPARE(bill->geometry(), QRect(279, 85, 632, 656));
     QCOMPARE(bill->minimumSize(), bill->maximumSize());
@@ -465,9 +465,9 @@ void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()
 
     const QSizeF page = pdfFirstPageSize(printer.outputFile);
     // 9480 x 9840 twips are 474 x 492 points.
-    QVERIFY2(page.width() >= 474 && page.height() >= 492, qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    QVERIFY2(page.width() >= 474 && page.height() >= 492, qPrintable(u"%1 x %2"_s.arg(page.width()).arg(page.height())));
 
-    QCOMPARE(pdfTitle(printer.outputFile), QStringLiteral("Račun za utrošak električne energije, 01 jan 2024 – 01 feb 2024"));
+    QCOMPARE(pdfTitle(printer.outputFile), u"Račun za utrošak električne energije, 01 jan 2024 – 01 feb 2024"_s);
 
     const QList<QList<Word>> pages = pdfWords(printer.outputFile);
     QCOMPARE(pages.size(), 3);
@@ -478,12 +478,12 @@ void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()
         // points from the paper's corner: the page is the client area at its
         // physical size, without printer margins.
         const Word *oldDate = findWord(words, "Prethodno");
-        const Word *total = findWord(words, QStringLiteral("Zaduženje"));
+        const Word *total = findWord(words, u"Zaduženje"_s);
         QVERIFY(oldDate && total);
         QVERIFY2(qAbs(oldDate->box.left() - 1200 / 20.0) < 2 && qAbs(oldDate->box.top() - 1320 / 20.0) < 3,
-                 qPrintable(QStringLiteral("%1, %2").arg(oldDate->box.left()).arg(oldDate->box.top())));
+                 qPrintable(u"%1, %2"_s.arg(oldDate->box.left()).arg(oldDate->box.top())));
         QVERIFY2(qAbs(total->box.left() - 4800 / 20.0) < 2 && qAbs(total->box.top() - 6720 / 20.0) < 3,
-                 qPrintable(QStringLiteral("%1, %2").arg(total->box.left()).arg(total->box.top())));
+                 qPrintable(u"%1, %2"_s.arg(total->box.left()).arg(total->box.top())));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace tarivo;
 using namespace tarivo::testing;
 
@@ -20,7 +22,7 @@ QString msg(const char *text) { return QString::fromUtf8(text); }
 
 FieldTexts readings(const QString &vtOld, const QString &vtNew, const QString &mtOld, const QString &mtNew)
 {
-    return {{u"txtVT1"_qs, vtOld}, {u"txtVT2"_qs, vtNew}, {u"txtMT1"_qs, mtOld}, {u"txtMT2"_qs, mtNew}};
+    return {{u"txtVT1"_s, vtOld}, {u"txtVT2"_s, vtNew}, {u"txtMT1"_s, mtOld}, {u"txtMT2"_s, mtNew}};
 }
 
 FieldTexts merged(FieldTexts a, const FieldTexts &b)
@@ -41,69 +43,69 @@ private Q_SLOTS:
         QTest::addColumn<FieldTexts>("changes");
         QTest::addColumn<FieldTexts>("expected");
 
-        const FieldTexts bothRegisters = readings(u"0"_qs, u"1500"_qs, u"0"_qs, u"500"_qs);
+        const FieldTexts bothRegisters = readings(u"0"_s, u"1500"_s, u"0"_s, u"500"_s);
         QTest::newRow("both registers, sr") << serbian << bothRegisters << FieldTexts{
-            {u"Label4"_qs, u"262"_qs}, {u"Label7"_qs, u"88"_qs}, {u"Label10"_qs, u"938"_qs},
-            {u"Label13"_qs, u"312"_qs}, {u"Label16"_qs, u"300"_qs}, {u"Label19"_qs, u"100"_qs},
-            {u"Label5"_qs, u"3,936"_qs}, {u"Label8"_qs, u"0,984"_qs}, {u"Label11"_qs, u"5,904"_qs},
-            {u"Label14"_qs, u"1,476"_qs}, {u"Label17"_qs, u"11,808"_qs}, {u"Label20"_qs, u"2,952"_qs},
-            {u"Label6"_qs, u"1.031,23"_qs}, {u"Label9"_qs, u"86,59"_qs}, {u"Label12"_qs, u"5.537,95"_qs},
-            {u"Label15"_qs, u"460,51"_qs}, {u"Label18"_qs, u"3.542,40"_qs}, {u"Label21"_qs, u"295,20"_qs},
-            {u"Label36"_qs, u"10.953,89"_qs}, {u"Label24"_qs, u"95,83"_qs}, {u"Label37"_qs, u"148,40"_qs},
-            {u"Label26"_qs, u"11.198,12"_qs}, {u"Label27"_qs, u"2.015,66"_qs}, {u"Label28"_qs, u"13.213,78"_qs},
-            {u"Label22"_qs, u"30"_qs}, {u"Label30"_qs, u"1500"_qs}, {u"Label31"_qs, u"500"_qs},
-            {u"Label2(6)"_qs, msg(messages::withoutLimiter)}, {u"Label2(7)"_qs, u"5,75 kW"_qs},
-            {u"Label32"_qs, u"2008"_qs}, {u"Label33"_qs, u"2008"_qs}, {u"Text3"_qs, u"0"_qs}, {u"Text4"_qs, u"0"_qs}};
+            {u"Label4"_s, u"262"_s}, {u"Label7"_s, u"88"_s}, {u"Label10"_s, u"938"_s},
+            {u"Label13"_s, u"312"_s}, {u"Label16"_s, u"300"_s}, {u"Label19"_s, u"100"_s},
+            {u"Label5"_s, u"3,936"_s}, {u"Label8"_s, u"0,984"_s}, {u"Label11"_s, u"5,904"_s},
+            {u"Label14"_s, u"1,476"_s}, {u"Label17"_s, u"11,808"_s}, {u"Label20"_s, u"2,952"_s},
+            {u"Label6"_s, u"1.031,23"_s}, {u"Label9"_s, u"86,59"_s}, {u"Label12"_s, u"5.537,95"_s},
+            {u"Label15"_s, u"460,51"_s}, {u"Label18"_s, u"3.542,40"_s}, {u"Label21"_s, u"295,20"_s},
+            {u"Label36"_s, u"10.953,89"_s}, {u"Label24"_s, u"95,83"_s}, {u"Label37"_s, u"148,40"_s},
+            {u"Label26"_s, u"11.198,12"_s}, {u"Label27"_s, u"2.015,66"_s}, {u"Label28"_s, u"13.213,78"_s},
+            {u"Label22"_s, u"30"_s}, {u"Label30"_s, u"1500"_s}, {u"Label31"_s, u"500"_s},
+            {u"Label2(6)"_s, msg(messages::withoutLimiter)}, {u"Label2(7)"_s, u"5,75 kW"_s},
+            {u"Label32"_s, u"2008"_s}, {u"Label33"_s, u"2008"_s}, {u"Text3"_s, u"0"_s}, {u"Text4"_s, u"0"_s}};
         QTest::newRow("both registers, en") << english << bothRegisters << FieldTexts{
-            {u"Label4"_qs, u"262"_qs}, {u"Label7"_qs, u"88"_qs}, {u"Label10"_qs, u"938"_qs},
-            {u"Label13"_qs, u"312"_qs}, {u"Label16"_qs, u"300"_qs}, {u"Label19"_qs, u"100"_qs},
-            {u"Label5"_qs, u"3.936"_qs}, {u"Label8"_qs, u"0.984"_qs}, {u"Label11"_qs, u"5.904"_qs},
-            {u"Label14"_qs, u"1.476"_qs}, {u"Label17"_qs, u"11.808"_qs}, {u"Label20"_qs, u"2.952"_qs},
-            {u"Label6"_qs, u"1,031.23"_qs}, {u"Label9"_qs, u"86.59"_qs}, {u"Label12"_qs, u"5,537.95"_qs},
-            {u"Label15"_qs, u"460.51"_qs}, {u"Label18"_qs, u"3,542.40"_qs}, {u"Label21"_qs, u"295.20"_qs},
-            {u"Label36"_qs, u"10,953.89"_qs}, {u"Label24"_qs, u"95.83"_qs}, {u"Label37"_qs, u"148.40"_qs},
-            {u"Label26"_qs, u"11,198.12"_qs}, {u"Label27"_qs, u"2,015.66"_qs}, {u"Label28"_qs, u"13,213.78"_qs},
-            {u"Label22"_qs, u"30"_qs}, {u"Label30"_qs, u"1500"_qs}, {u"Label31"_qs, u"500"_qs},
-            {u"Label2(7)"_qs, u"5,75 kW"_qs}};
+            {u"Label4"_s, u"262"_s}, {u"Label7"_s, u"88"_s}, {u"Label10"_s, u"938"_s},
+            {u"Label13"_s, u"312"_s}, {u"Label16"_s, u"300"_s}, {u"Label19"_s, u"100"_s},
+            {u"Label5"_s, u"3.936"_s}, {u"Label8"_s, u"0.984"_s}, {u"Label11"_s, u"5.904"_s},
+            {u"Label14"_s, u"1.476"_s}, {u"Label17"_s, u"11.808"_s}, {u"Label20"_s, u"2.952"_s},
+            {u"Label6"_s, u"1,031.23"_s}, {u"Label9"_s, u"86.59"_s}, {u"Label12"_s, u"5,537.95"_s},
+            {u"Label15"_s, u"460.51"_s}, {u"Label18"_s, u"3,542.40"_s}, {u"Label21"_s, u"295.20"_s},
+            {u"Label36"_s, u"10,953.89"_s}, {u"Label24"_s, u"95.83"_s}, {u"Label37"_s, u"148.40"_s},
+            {u"Label26"_s, u"11,198.12"_s}, {u"Label27"_s, u"2,015.66"_s}, {u"Label28"_s, u"13,213.78"_s},
+            {u"Label22"_s, u"30"_s}, {u"Label30"_s, u"1500"_s}, {u"Label31"_s, u"500"_s},
+            {u"Label2(7)"_s, u"5,75 kW"_s}};
 
         // Halves of a para are judged on the decimal value the household sees.
-        QTest::newRow("VT only, VAT half") << serbian << readings(u"1000"_qs, u"1205"_qs, u"40"_qs, u"40"_qs)
+        QTest::newRow("VT only, VAT half") << serbian << readings(u"1000"_s, u"1205"_s, u"40"_s, u"40"_s)
                                            << FieldTexts{
-            {u"Label4"_qs, u"205"_qs}, {u"Label7"_qs, u"0"_qs}, {u"Label10"_qs, u"0"_qs},
-            {u"Label5"_qs, u"3,444"_qs}, {u"Label8"_qs, u"0"_qs}, {u"Label11"_qs, u"5,166"_qs},
-            {u"Label14"_qs, u"0"_qs}, {u"Label17"_qs, u"10,332"_qs}, {u"Label20"_qs, u"0"_qs},
-            {u"Label6"_qs, u"706,02"_qs}, {u"Label9"_qs, u"0,00"_qs}, {u"Label36"_qs, u"706,02"_qs},
-            {u"Label26"_qs, u"950,25"_qs}, {u"Label27"_qs, u"171,05"_qs}, {u"Label28"_qs, u"1.121,30"_qs},
-            {u"Label30"_qs, u"205"_qs}, {u"Label31"_qs, u"0"_qs}};
+            {u"Label4"_s, u"205"_s}, {u"Label7"_s, u"0"_s}, {u"Label10"_s, u"0"_s},
+            {u"Label5"_s, u"3,444"_s}, {u"Label8"_s, u"0"_s}, {u"Label11"_s, u"5,166"_s},
+            {u"Label14"_s, u"0"_s}, {u"Label17"_s, u"10,332"_s}, {u"Label20"_s, u"0"_s},
+            {u"Label6"_s, u"706,02"_s}, {u"Label9"_s, u"0,00"_s}, {u"Label36"_s, u"706,02"_s},
+            {u"Label26"_s, u"950,25"_s}, {u"Label27"_s, u"171,05"_s}, {u"Label28"_s, u"1.121,30"_s},
+            {u"Label30"_s, u"205"_s}, {u"Label31"_s, u"0"_s}};
 
         QTest::newRow("MT only, three-phase") << serbian
-            << merged(readings(u"7"_qs, u"7"_qs, u"0"_qs, u"2000"_qs), {{u"Combo5"_qs, u"trofazno"_qs}})
+            << merged(readings(u"7"_s, u"7"_s, u"0"_s, u"2000"_s), {{u"Combo5"_s, u"trofazno"_s}})
             << FieldTexts{
-            {u"Label7"_qs, u"350"_qs}, {u"Label13"_qs, u"1250"_qs}, {u"Label19"_qs, u"400"_qs},
-            {u"Label5"_qs, u"0"_qs}, {u"Label8"_qs, u"3,444"_qs}, {u"Label11"_qs, u"0"_qs},
-            {u"Label14"_qs, u"5,166"_qs}, {u"Label17"_qs, u"0"_qs}, {u"Label20"_qs, u"10,332"_qs},
-            {u"Label9"_qs, u"1.205,40"_qs}, {u"Label15"_qs, u"6.457,50"_qs}, {u"Label21"_qs, u"4.132,80"_qs},
-            {u"Label36"_qs, u"11.795,70"_qs}, {u"Label2(7)"_qs, u"11,04 kW"_qs}, {u"Label37"_qs, u"284,92"_qs},
-            {u"Label26"_qs, u"12.176,45"_qs}, {u"Label27"_qs, u"2.191,76"_qs}, {u"Label28"_qs, u"14.368,21"_qs}};
+            {u"Label7"_s, u"350"_s}, {u"Label13"_s, u"1250"_s}, {u"Label19"_s, u"400"_s},
+            {u"Label5"_s, u"0"_s}, {u"Label8"_s, u"3,444"_s}, {u"Label11"_s, u"0"_s},
+            {u"Label14"_s, u"5,166"_s}, {u"Label17"_s, u"0"_s}, {u"Label20"_s, u"10,332"_s},
+            {u"Label9"_s, u"1.205,40"_s}, {u"Label15"_s, u"6.457,50"_s}, {u"Label21"_s, u"4.132,80"_s},
+            {u"Label36"_s, u"11.795,70"_s}, {u"Label2(7)"_s, u"11,04 kW"_s}, {u"Label37"_s, u"284,92"_s},
+            {u"Label26"_s, u"12.176,45"_s}, {u"Label27"_s, u"2.191,76"_s}, {u"Label28"_s, u"14.368,21"_s}};
 
         QTest::newRow("no consumption") << english
-            << merged(readings(u"5"_qs, u"5"_qs, u"9"_qs, u"9"_qs), {{u"Combo6"_qs, u"      6  A"_qs}})
+            << merged(readings(u"5"_s, u"5"_s, u"9"_s, u"9"_s), {{u"Combo6"_s, u"      6  A"_s}})
             << FieldTexts{
-            {u"Label4"_qs, u"0"_qs}, {u"Label19"_qs, u"0"_qs},
-            {u"Label5"_qs, u"3.444"_qs}, {u"Label8"_qs, u"0"_qs}, {u"Label11"_qs, u"5.166"_qs},
-            {u"Label14"_qs, u"0"_qs}, {u"Label17"_qs, u"10.332"_qs}, {u"Label20"_qs, u"0"_qs},
-            {u"Label6"_qs, u"0.00"_qs}, {u"Label36"_qs, u"0.00"_qs},
-            {u"Label2(6)"_qs, msg(messages::maximumPower)}, {u"Label2(7)"_qs, u"1,38 kW"_qs},
-            {u"Label37"_qs, u"35.62"_qs}, {u"Label26"_qs, u"131.45"_qs}, {u"Label27"_qs, u"23.66"_qs},
-            {u"Label28"_qs, u"155.11"_qs}, {u"Label30"_qs, u"0"_qs}, {u"Label31"_qs, u"0"_qs}};
+            {u"Label4"_s, u"0"_s}, {u"Label19"_s, u"0"_s},
+            {u"Label5"_s, u"3.444"_s}, {u"Label8"_s, u"0"_s}, {u"Label11"_s, u"5.166"_s},
+            {u"Label14"_s, u"0"_s}, {u"Label17"_s, u"10.332"_s}, {u"Label20"_s, u"0"_s},
+            {u"Label6"_s, u"0.00"_s}, {u"Label36"_s, u"0.00"_s},
+            {u"Label2(6)"_s, msg(messages::maximumPower)}, {u"Label2(7)"_s, u"1,38 kW"_s},
+            {u"Label37"_s, u"35.62"_s}, {u"Label26"_s, u"131.45"_s}, {u"Label27"_s, u"23.66"_s},
+            {u"Label28"_s, u"155.11"_s}, {u"Label30"_s, u"0"_s}, {u"Label31"_s, u"0"_s}};
 
         // Green does not qualify (VT has no green kWh) but blue does.
-        QTest::newRow("two-register prices from blue") << serbian << readings(u"0"_qs, u"1"_qs, u"0"_qs, u"1000"_qs)
+        QTest::newRow("two-register prices from blue") << serbian << readings(u"0"_s, u"1"_s, u"0"_s, u"1000"_s)
             << FieldTexts{
-            {u"Label4"_qs, u"0"_qs}, {u"Label7"_qs, u"350"_qs}, {u"Label10"_qs, u"1"_qs}, {u"Label13"_qs, u"650"_qs},
-            {u"Label5"_qs, u"3,936"_qs}, {u"Label8"_qs, u"0,984"_qs}, {u"Label6"_qs, u"0,00"_qs},
-            {u"Label9"_qs, u"344,40"_qs}, {u"Label12"_qs, u"5,90"_qs}, {u"Label15"_qs, u"959,40"_qs},
-            {u"Label36"_qs, u"1.309,70"_qs}};
+            {u"Label4"_s, u"0"_s}, {u"Label7"_s, u"350"_s}, {u"Label10"_s, u"1"_s}, {u"Label13"_s, u"650"_s},
+            {u"Label5"_s, u"3,936"_s}, {u"Label8"_s, u"0,984"_s}, {u"Label6"_s, u"0,00"_s},
+            {u"Label9"_s, u"344,40"_s}, {u"Label12"_s, u"5,90"_s}, {u"Label15"_s, u"959,40"_s},
+            {u"Label36"_s, u"1.309,70"_s}};
     }
     void completeBills()
     {
@@ -175,27 +177,27 @@ private Q_SLOTS:
                             const QString &m, const QString &p, const QString &ch) {
             QTest::newRow(name) << c << l << vt << m << p << ch;
         };
-        row("1 mono, no limiter", u"monofazno"_qs, u"bez limitatora"_qs, u"5000"_qs, a, u"5,75 kW"_qs, u"148,40"_qs);
-        row("2 three, green only", u"trofazno"_qs, u"bez limitatora"_qs, u"350"_qs, a, u"6,90 kW"_qs, u"178,08"_qs);
-        row("3 three, into blue", u"trofazno"_qs, u"bez limitatora"_qs, u"351"_qs, a, u"11,04 kW"_qs, u"284,92"_qs);
-        row("4 mono 6", u"monofazno"_qs, u"      6  A"_qs, u"100"_qs, b, u"1,38 kW"_qs, u"35,62"_qs);
-        row("5 mono 10", u"monofazno"_qs, u"    10  A"_qs, u"100"_qs, b, u"2,30 kW"_qs, u"59,36"_qs);
-        row("6 mono 16", u"monofazno"_qs, u"    16  A"_qs, u"100"_qs, b, u"3,68 kW"_qs, u"94,97"_qs);
-        row("7 mono 20", u"monofazno"_qs, u"    20  A"_qs, u"100"_qs, b, u"4,60 kW"_qs, u"118,72"_qs);
-        row("8 mono 25", u"monofazno"_qs, u"    25  A"_qs, u"100"_qs, b, u"5,75 kW"_qs, u"148,40"_qs);
-        row("9 mono 32", u"monofazno"_qs, u"    32  A"_qs, u"100"_qs, b, u"7,36 kW"_qs, u"189,95"_qs);
-        row("10 mono 40", u"monofazno"_qs, u"    40  A"_qs, u"100"_qs, b, u"9,20 kW"_qs, u"237,43"_qs);
-        row("11 mono 50", u"monofazno"_qs, u"    50  A"_qs, u"100"_qs, b, u"11,50 kW"_qs, u"296,79"_qs);
-        row("12 mono 63", u"monofazno"_qs, u"    63  A"_qs, u"100"_qs, b, u"14,49 kW"_qs, u"373,96"_qs);
-        row("13 three 6", u"trofazno"_qs, u"      6  A"_qs, u"100"_qs, b, u"4,14 kW"_qs, u"106,85"_qs);
-        row("14 three 10", u"trofazno"_qs, u"    10  A"_qs, u"100"_qs, b, u"6,90 kW"_qs, u"178,08"_qs);
-        row("15 three 16", u"trofazno"_qs, u"    16  A"_qs, u"100"_qs, b, u"11,04 kW"_qs, u"284,92"_qs);
-        row("16 three 20", u"trofazno"_qs, u"    20  A"_qs, u"100"_qs, b, u"13,80 kW"_qs, u"356,15"_qs);
-        row("17 three 25", u"trofazno"_qs, u"    25  A"_qs, u"100"_qs, b, u"17,25 kW"_qs, u"445,19"_qs);
-        row("18 three 32", u"trofazno"_qs, u"    32  A"_qs, u"100"_qs, b, u"22,08 kW"_qs, u"569,84"_qs);
-        row("19 three 40", u"trofazno"_qs, u"    40  A"_qs, u"100"_qs, b, u"27,60 kW"_qs, u"712,30"_qs);
-        row("20 three 50", u"trofazno"_qs, u"    50  A"_qs, u"100"_qs, b, u"34,50 kW"_qs, u"890,38"_qs);
-        row("21 three 63", u"trofazno"_qs, u"    63  A"_qs, u"100"_qs, b, u"43,47 kW"_qs, u"1.121,87"_qs);
+        row("1 mono, no limiter", u"monofazno"_s, u"bez limitatora"_s, u"5000"_s, a, u"5,75 kW"_s, u"148,40"_s);
+        row("2 three, green only", u"trofazno"_s, u"bez limitatora"_s, u"350"_s, a, u"6,90 kW"_s, u"178,08"_s);
+        row("3 three, into blue", u"trofazno"_s, u"bez limitatora"_s, u"351"_s, a, u"11,04 kW"_s, u"284,92"_s);
+        row("4 mono 6", u"monofazno"_s, u"      6  A"_s, u"100"_s, b, u"1,38 kW"_s, u"35,62"_s);
+        row("5 mono 10", u"monofazno"_s, u"    10  A"_s, u"100"_s, b, u"2,30 kW"_s, u"59,36"_s);
+        row("6 mono 16", u"monofazno"_s, u"    16  A"_s, u"100"_s, b, u"3,68 kW"_s, u"94,97"_s);
+        row("7 mono 20", u"monofazno"_s, u"    20  A"_s, u"100"_s, b, u"4,60 kW"_s, u"118,72"_s);
+        row("8 mono 25", u"monofazno"_s, u"    25  A"_s, u"100"_s, b, u"5,75 kW"_s, u"148,40"_s);
+        row("9 mono 32", u"monofazno"_s, u"    32  A"_s, u"100"_s, b, u"7,36 kW"_s, u"189,95"_s);
+        row("10 mono 40", u"monofazno"_s, u"    40  A"_s, u"100"_s, b, u"9,20 kW"_s, u"237,43"_s);
+        row("11 mono 50", u"monofazno"_s, u"    50  A"_s, u"100"_s, b, u"11,50 kW"_s, u"296,79"_s);
+        row("12 mono 63", u"monofazno"_s, u"    63  A"_s, u"100"_s, b, u"14,49 kW"_s, u"373,96"_s);
+        row("13 three 6", u"trofazno"_s, u"      6  A"_s, u"100"_s, b, u"4,14 kW"_s, u"106,85"_s);
+        row("14 three 10", u"trofazno"_s, u"    10  A"_s, u"100"_s, b, u"6,90 kW"_s, u"178,08"_s);
+        row("15 three 16", u"trofazno"_s, u"    16  A"_s, u"100"_s, b, u"11,04 kW"_s, u"284,92"_s);
+        row("16 three 20", u"trofazno"_s, u"    20  A"_s, u"100"_s, b, u"13,80 kW"_s, u"356,15"_s);
+        row("17 three 25", u"trofazno"_s, u"    25  A"_s, u"100"_s, b, u"17,25 kW"_s, u"445,19"_s);
+        row("18 three 32", u"trofazno"_s, u"    32  A"_s, u"100"_s, b, u"22,08 kW"_s, u"569,84"_s);
+        row("19 three 40", u"trofazno"_s, u"    40  A"_s, u"100"_s, b, u"27,60 kW"_s, u"712,30"_s);
+        row("20 three 50", u"trofazno"_s, u"    50  A"_s, u"100"_s, b, u"34,50 kW"_s, u"890,38"_s);
+        row("21 three 63", u"trofazno"_s, u"    63  A"_s, u"100"_s, b, u"43,47 kW"_s, u"1.121,87"_s);
     }
     void billingPower()
     {
@@ -205,28 +207,28 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, power);
         QFETCH(QString, charge);
-        const FieldTexts form = formWith(merged(readings(u"0"_qs, vtNew, u"0"_qs, u"0"_qs),
-                                                {{u"Combo5"_qs, connection}, {u"Combo6"_qs, limiter}}));
+        const FieldTexts form = formWith(merged(readings(u"0"_s, vtNew, u"0"_s, u"0"_s),
+                                                {{u"Combo5"_s, connection}, {u"Combo6"_s, limiter}}));
         const Outcome outcome = runCalculation(form, serbian);
         QCOMPARE(outcome.end, CalculationEnd::Completed);
-        QCOMPARE(outcome[u"Label2(6)"_qs], message);
-        QCOMPARE(outcome[u"Label2(7)"_qs], power);
-        QCOMPARE(outcome[u"Label37"_qs], charge);
+        QCOMPARE(outcome[u"Label2(6)"_s], message);
+        QCOMPARE(outcome[u"Label2(7)"_s], power);
+        QCOMPARE(outcome[u"Label37"_s], charge);
     }
 
     void billingPowerIsNotScaledByDays()
     {
-        FieldTexts oneDay = formWith({{u"Combo5"_qs, u"trofazno"_qs}, {u"Combo6"_qs, u"    63  A"_qs},
-                                      {u"Combo3"_qs, u"01"_qs}});
+        FieldTexts oneDay = formWith({{u"Combo5"_s, u"trofazno"_s}, {u"Combo6"_s, u"    63  A"_s},
+                                      {u"Combo3"_s, u"01"_s}});
         FieldTexts aYear = oneDay;
-        aYear[u"Text2"_qs] = u"2009"_qs;
+        aYear[u"Text2"_s] = u"2009"_s;
         const Outcome short_ = runCalculation(oneDay, english);
         const Outcome long_ = runCalculation(aYear, english);
-        QCOMPARE(short_[u"Label22"_qs], u"1"_qs);
-        QCOMPARE(long_[u"Label22"_qs], u"365"_qs);
-        QCOMPARE(short_[u"Label37"_qs], u"1,121.87"_qs);
-        QCOMPARE(long_[u"Label37"_qs], u"1,121.87"_qs);
-        QCOMPARE(short_[u"Label24"_qs], long_[u"Label24"_qs]);
+        QCOMPARE(short_[u"Label22"_s], u"1"_s);
+        QCOMPARE(long_[u"Label22"_s], u"365"_s);
+        QCOMPARE(short_[u"Label37"_s], u"1,121.87"_s);
+        QCOMPARE(long_[u"Label37"_s], u"1,121.87"_s);
+        QCOMPARE(short_[u"Label24"_s], long_[u"Label24"_s]);
     }
 
     void dates_data()
@@ -239,26 +241,26 @@ private Q_SLOTS:
         const auto row = [](const char *name, const NumberLocale &l, const QStringList &o, const QStringList &n,
                             const char *m, const QString &d) { QTest::newRow(name) << l << o << n << msg(m) << d; };
         const char *none = "";
-        row("a month", serbian, {u"01"_qs, u"jan"_qs, u"2008"_qs}, {u"01"_qs, u"feb"_qs, u"2008"_qs}, none, u"31"_qs);
-        row("over new year", serbian, {u"15"_qs, u"dec"_qs, u"2007"_qs}, {u"15"_qs, u"jan"_qs, u"2008"_qs}, none, u"31"_qs);
-        row("same day", serbian, {u"10"_qs, u"mar"_qs, u"2008"_qs}, {u"10"_qs, u"mar"_qs, u"2008"_qs}, none, u"1"_qs);
-        row("no leap day", serbian, {u"28"_qs, u"feb"_qs, u"2008"_qs}, {u"01"_qs, u"mar"_qs, u"2008"_qs}, none, u"1"_qs);
-        row("a year", serbian, {u"01"_qs, u"jan"_qs, u"2007"_qs}, {u"01"_qs, u"jan"_qs, u"2008"_qs}, none, u"365"_qs);
-        row("31 april is 1 may", serbian, {u"31"_qs, u"apr"_qs, u"2008"_qs}, {u"01"_qs, u"maj"_qs, u"2008"_qs}, none, u"1"_qs);
-        row("ten years", serbian, {u"01"_qs, u"jan"_qs, u"1998"_qs}, {u"01"_qs, u"jan"_qs, u"2008"_qs}, none, u"3650"_qs);
-        row("fractional day sr", serbian, {u"1.5"_qs, u"jan"_qs, u"2008"_qs}, {u"31"_qs, u"jan"_qs, u"2008"_qs}, none, u"29,5"_qs);
-        row("fractional day en", english, {u"1.5"_qs, u"jan"_qs, u"2008"_qs}, {u"31"_qs, u"jan"_qs, u"2008"_qs}, none, u"29.5"_qs);
-        row("new year earlier", serbian, {u"01"_qs, u"jan"_qs, u"2008"_qs}, {u"01"_qs, u"jan"_qs, u"2007"_qs}, messages::yearOrder, {});
-        row("two-digit year", serbian, {u"01"_qs, u"jan"_qs, u"2008"_qs}, {u"01"_qs, u"jan"_qs, u"9"_qs}, messages::yearOrder, {});
-        row("eleven years", serbian, {u"01"_qs, u"jan"_qs, u"1997"_qs}, {u"01"_qs, u"jan"_qs, u"2008"_qs}, messages::yearSpan, {});
-        row("old date later", serbian, {u"20"_qs, u"jun"_qs, u"2008"_qs}, {u"10"_qs, u"jun"_qs, u"2008"_qs}, messages::dateOrder, {});
-        row("day 0", serbian, {u"0"_qs, u"jan"_qs, u"2008"_qs}, {u"10"_qs, u"jun"_qs, u"2008"_qs}, messages::badDay, {});
-        row("day 32", serbian, {u"01"_qs, u"jan"_qs, u"2008"_qs}, {u"32"_qs, u"jun"_qs, u"2008"_qs}, messages::badDay, {});
-        row("day 1,5 en is 15", english, {u"1,5"_qs, u"jan"_qs, u"2008"_qs}, {u"31"_qs, u"jan"_qs, u"2008"_qs}, none, u"30"_qs);
-        row("negative day", serbian, {u"-3"_qs, u"jan"_qs, u"2008"_qs}, {u"10"_qs, u"jun"_qs, u"2008"_qs}, messages::negativeNumber, {});
-        row("negative years", serbian, {u"01"_qs, u"jan"_qs, u"-2008"_qs}, {u"10"_qs, u"jun"_qs, u"-2008"_qs}, messages::negativeNumber, {});
-        row("year -0,6", serbian, {u"01"_qs, u"jan"_qs, u"-0,6"_qs}, {u"10"_qs, u"jun"_qs, u"2008"_qs}, messages::negativeNumber, {});
-        row("year -0", english, {u"01"_qs, u"jan"_qs, u"-0"_qs}, {u"10"_qs, u"jan"_qs, u"0"_qs}, none, u"9"_qs);
+        row("a month", serbian, {u"01"_s, u"jan"_s, u"2008"_s}, {u"01"_s, u"feb"_s, u"2008"_s}, none, u"31"_s);
+        row("over new year", serbian, {u"15"_s, u"dec"_s, u"2007"_s}, {u"15"_s, u"jan"_s, u"2008"_s}, none, u"31"_s);
+        row("same day", serbian, {u"10"_s, u"mar"_s, u"2008"_s}, {u"10"_s, u"mar"_s, u"2008"_s}, none, u"1"_s);
+        row("no leap day", serbian, {u"28"_s, u"feb"_s, u"2008"_s}, {u"01"_s, u"mar"_s, u"2008"_s}, none, u"1"_s);
+        row("a year", serbian, {u"01"_s, u"jan"_s, u"2007"_s}, {u"01"_s, u"jan"_s, u"2008"_s}, none, u"365"_s);
+        row("31 april is 1 may", serbian, {u"31"_s, u"apr"_s, u"2008"_s}, {u"01"_s, u"maj"_s, u"2008"_s}, none, u"1"_s);
+        row("ten years", serbian, {u"01"_s, u"jan"_s, u"1998"_s}, {u"01"_s, u"jan"_s, u"2008"_s}, none, u"3650"_s);
+        row("fractional day sr", serbian, {u"1.5"_s, u"jan"_s, u"2008"_s}, {u"31"_s, u"jan"_s, u"2008"_s}, none, u"29,5"_s);
+        row("fractional day en", english, {u"1.5"_s, u"jan"_s, u"2008"_s}, {u"31"_s, u"jan"_s, u"2008"_s}, none, u"29.5"_s);
+        row("new year earlier", serbian, {u"01"_s, u"jan"_s, u"2008"_s}, {u"01"_s, u"jan"_s, u"2007"_s}, messages::yearOrder, {});
+        row("two-digit year", serbian, {u"01"_s, u"jan"_s, u"2008"_s}, {u"01"_s, u"jan"_s, u"9"_s}, messages::yearOrder, {});
+        row("eleven years", serbian, {u"01"_s, u"jan"_s, u"1997"_s}, {u"01"_s, u"jan"_s, u"2008"_s}, messages::yearSpan, {});
+        row("old date later", serbian, {u"20"_s, u"jun"_s, u"2008"_s}, {u"10"_s, u"jun"_s, u"2008"_s}, messages::dateOrder, {});
+        row("day 0", serbian, {u"0"_s, u"jan"_s, u"2008"_s}, {u"10"_s, u"jun"_s, u"2008"_s}, messages::badDay, {});
+        row("day 32", serbian, {u"01"_s, u"jan"_s, u"2008"_s}, {u"32"_s, u"jun"_s, u"2008"_s}, messages::badDay, {});
+        row("day 1,5 en is 15", english, {u"1,5"_s, u"jan"_s, u"2008"_s}, {u"31"_s, u"jan"_s, u"2008"_s}, none, u"30"_s);
+        row("negative day", serbian, {u"-3"_s, u"jan"_s, u"2008"_s}, {u"10"_s, u"jun"_s, u"2008"_s}, messages::negativeNumber, {});
+        row("negative years", serbian, {u"01"_s, u"jan"_s, u"-2008"_s}, {u"10"_s, u"jun"_s, u"-2008"_s}, messages::negativeNumber, {});
+        row("year -0,6", serbian, {u"01"_s, u"jan"_s, u"-0,6"_s}, {u"10"_s, u"jun"_s, u"2008"_s}, messages::negativeNumber, {});
+        row("year -0", english, {u"01"_s, u"jan"_s, u"-0"_s}, {u"10"_s, u"jan"_s, u"0"_s}, none, u"9"_s);
     }
     void dates()
     {
@@ -267,18 +269,18 @@ private Q_SLOTS:
         QFETCH(QStringList, newDate);
         QFETCH(QString, message);
         QFETCH(QString, days);
-        FieldTexts form = formWith({{u"Combo1"_qs, oldDate[0]}, {u"Combo2"_qs, oldDate[1]}, {u"Text1"_qs, oldDate[2]},
-                                    {u"Combo3"_qs, newDate[0]}, {u"Combo4"_qs, newDate[1]}, {u"Text2"_qs, newDate[2]}});
-        form[u"Label22"_qs] = u"previous"_qs;
+        FieldTexts form = formWith({{u"Combo1"_s, oldDate[0]}, {u"Combo2"_s, oldDate[1]}, {u"Text1"_s, oldDate[2]},
+                                    {u"Combo3"_s, newDate[0]}, {u"Combo4"_s, newDate[1]}, {u"Text2"_s, newDate[2]}});
+        form[u"Label22"_s] = u"previous"_s;
         const Outcome outcome = runCalculation(form, locale);
         if (message.isEmpty()) {
             QCOMPARE(outcome.messages, QStringList());
-            QCOMPARE(outcome[u"Label22"_qs], days);
+            QCOMPARE(outcome[u"Label22"_s], days);
         } else {
             QCOMPARE(outcome.messages, QStringList{message});
             QCOMPARE(outcome.icons, QList<WarningIcon>{WarningIcon::Stop});
-            QCOMPARE(outcome[u"Label22"_qs], u"previous"_qs);
-            QVERIFY(!outcome.written.contains(u"Label4"_qs));
+            QCOMPARE(outcome[u"Label22"_s], u"previous"_s);
+            QVERIFY(!outcome.written.contains(u"Label4"_s));
             QCOMPARE(outcome.beeps, 0);
         }
     }
@@ -300,36 +302,36 @@ private Q_SLOTS:
         };
         const char *none = "";
         // VT consumption 2147483000 + 10000000, beyond 32 bits.
-        const FieldTexts vtTooLarge{{u"txtVT2"_qs, u"2147483000"_qs}, {u"Text3"_qs, u"10000000"_qs}};
+        const FieldTexts vtTooLarge{{u"txtVT2"_s, u"2147483000"_s}, {u"Text3"_s, u"10000000"_s}};
 
         row("negative reading, consumption beyond 32 bits", english,
-            readings(u"-2000000000"_qs, u"2000000000"_qs, u"0"_qs, u"0"_qs), messages::negativeNumber, {});
+            readings(u"-2000000000"_s, u"2000000000"_s, u"0"_s, u"0"_s), messages::negativeNumber, {});
         row("VT rolled over, MT beyond 32 bits", serbian,
-            merged(readings(u"10"_qs, u"5"_qs, u"0"_qs, u"2147483647"_qs), {{u"Text4"_qs, u"10000000"_qs}}), none,
-            u"Form4"_qs);
-        row("day 40, consumption beyond 32 bits", serbian, merged(vtTooLarge, {{u"Combo3"_qs, u"40"_qs}}),
+            merged(readings(u"10"_s, u"5"_s, u"0"_s, u"2147483647"_s), {{u"Text4"_s, u"10000000"_s}}), none,
+            u"Form4"_s);
+        row("day 40, consumption beyond 32 bits", serbian, merged(vtTooLarge, {{u"Combo3"_s, u"40"_s}}),
             messages::badDay, {});
         row("old date later, consumption beyond 32 bits", english,
-            merged(vtTooLarge, {{u"Combo1"_qs, u"20"_qs}, {u"Combo3"_qs, u"10"_qs}}), messages::dateOrder, {});
+            merged(vtTooLarge, {{u"Combo1"_s, u"20"_s}, {u"Combo3"_s, u"10"_s}}), messages::dateOrder, {});
         row("only the consumption beyond 32 bits", english, vtTooLarge, messages::consumptionTooLarge, {});
         row("MT alone beyond 32 bits", serbian,
-            merged(readings(u"0"_qs, u"0"_qs, u"0"_qs, u"2147483647"_qs), {{u"Text4"_qs, u"10000000"_qs}}),
+            merged(readings(u"0"_s, u"0"_s, u"0"_s, u"2147483647"_s), {{u"Text4"_s, u"10000000"_s}}),
             messages::consumptionTooLarge, {});
 
         // Serbian reads "2.9" as 29 for the range check and as 2.9 for the
         // count; in February the two equal dates differ by 1.3e-15.
         row("equal fractional days a hair apart", serbian,
-            {{u"Combo1"_qs, u"2.9"_qs}, {u"Combo2"_qs, u"feb"_qs}, {u"Combo3"_qs, u"2.9"_qs}, {u"Combo4"_qs, u"feb"_qs},
-             {u"txtVT2"_qs, u"60"_qs}},
+            {{u"Combo1"_s, u"2.9"_s}, {u"Combo2"_s, u"feb"_s}, {u"Combo3"_s, u"2.9"_s}, {u"Combo4"_s, u"feb"_s},
+             {u"txtVT2"_s, u"60"_s}},
             none, {},
-            {{u"Label22"_qs, u"1"_qs}, {u"Label4"_qs, u"12"_qs}, {u"Label10"_qs, u"41"_qs}, {u"Label16"_qs, u"7"_qs}});
-        row("half a day", serbian, {{u"Combo1"_qs, u"1.5"_qs}, {u"Combo3"_qs, u"2.0"_qs}, {u"txtVT2"_qs, u"60"_qs}},
+            {{u"Label22"_s, u"1"_s}, {u"Label4"_s, u"12"_s}, {u"Label10"_s, u"41"_s}, {u"Label16"_s, u"7"_s}});
+        row("half a day", serbian, {{u"Combo1"_s, u"1.5"_s}, {u"Combo3"_s, u"2.0"_s}, {u"txtVT2"_s, u"60"_s}},
             none, {},
-            {{u"Label22"_qs, u"1"_qs}, {u"Label4"_qs, u"12"_qs}, {u"Label10"_qs, u"41"_qs}, {u"Label16"_qs, u"7"_qs}});
-        row("a day and a half stays", serbian, {{u"Combo1"_qs, u"1.5"_qs}, {u"Combo3"_qs, u"3"_qs}}, none, {},
-            {{u"Label22"_qs, u"1,5"_qs}});
-        row("exactly one day", english, {{u"Combo1"_qs, u"1.25"_qs}, {u"Combo3"_qs, u"2.25"_qs}}, none, {},
-            {{u"Label22"_qs, u"1"_qs}});
+            {{u"Label22"_s, u"1"_s}, {u"Label4"_s, u"12"_s}, {u"Label10"_s, u"41"_s}, {u"Label16"_s, u"7"_s}});
+        row("a day and a half stays", serbian, {{u"Combo1"_s, u"1.5"_s}, {u"Combo3"_s, u"3"_s}}, none, {},
+            {{u"Label22"_s, u"1,5"_s}});
+        row("exactly one day", english, {{u"Combo1"_s, u"1.25"_s}, {u"Combo3"_s, u"2.25"_s}}, none, {},
+            {{u"Label22"_s, u"1"_s}});
     }
     void refusalComesLastAndDaysCountAtLeastOne()
     {
@@ -339,7 +341,7 @@ private Q_SLOTS:
         QFETCH(QString, dialog);
         QFETCH(FieldTexts, cells);
         FieldTexts form = formWith(changes);
-        form[u"Label22"_qs] = u"previous"_qs;
+        form[u"Label22"_s] = u"previous"_s;
         const Outcome outcome = runCalculation(form, locale);
         QCOMPARE(outcome.messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(outcome.dialog, dialog);
@@ -362,48 +364,48 @@ private Q_SLOTS:
         QTest::addColumn<FieldTexts>("afterwards");
         const auto m = [](const char *text) { return msg(text); };
         QTest::newRow("blank readings become 0") << serbian << readings({}, {}, {}, {}) << QStringList{}
-            << readings(u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs);
-        QTest::newRow("both years blank") << serbian << FieldTexts{{u"Text1"_qs, {}}, {u"Text2"_qs, {}}}
+            << readings(u"0"_s, u"0"_s, u"0"_s, u"0"_s);
+        QTest::newRow("both years blank") << serbian << FieldTexts{{u"Text1"_s, {}}, {u"Text2"_s, {}}}
             << QStringList{m(messages::missingYears)}
-            << FieldTexts{{u"Text1"_qs, u"0"_qs}, {u"Text2"_qs, u"0"_qs}, {u"Label32"_qs, u"13.12.26."_qs},
-                          {u"Label33"_qs, u"13.12.26."_qs}, {u"Label22"_qs, u"30"_qs}};
-        QTest::newRow("old year blank") << serbian << FieldTexts{{u"Text1"_qs, {}}}
-            << QStringList{m(messages::dateNotNumeric)} << FieldTexts{{u"Text1"_qs, {}}};
-        QTest::newRow("year 0 is today") << serbian << FieldTexts{{u"Text1"_qs, u"0"_qs}, {u"Text2"_qs, u"0"_qs}}
-            << QStringList{} << FieldTexts{{u"Label32"_qs, u"13.12.26."_qs}, {u"Label33"_qs, u"13.12.26."_qs}};
-        QTest::newRow("year kept as typed") << serbian << FieldTexts{{u"Text1"_qs, u"2.008"_qs}}
-            << QStringList{m(messages::yearSpan)} << FieldTexts{{u"Label32"_qs, u"2.008"_qs}, {u"Label33"_qs, u"2008"_qs}};
+            << FieldTexts{{u"Text1"_s, u"0"_s}, {u"Text2"_s, u"0"_s}, {u"Label32"_s, u"13.12.26."_s},
+                          {u"Label33"_s, u"13.12.26."_s}, {u"Label22"_s, u"30"_s}};
+        QTest::newRow("old year blank") << serbian << FieldTexts{{u"Text1"_s, {}}}
+            << QStringList{m(messages::dateNotNumeric)} << FieldTexts{{u"Text1"_s, {}}};
+        QTest::newRow("year 0 is today") << serbian << FieldTexts{{u"Text1"_s, u"0"_s}, {u"Text2"_s, u"0"_s}}
+            << QStringList{} << FieldTexts{{u"Label32"_s, u"13.12.26."_s}, {u"Label33"_s, u"13.12.26."_s}};
+        QTest::newRow("year kept as typed") << serbian << FieldTexts{{u"Text1"_s, u"2.008"_s}}
+            << QStringList{m(messages::yearSpan)} << FieldTexts{{u"Label32"_s, u"2.008"_s}, {u"Label33"_s, u"2008"_s}};
         QTest::newRow("reading before month") << serbian
-            << FieldTexts{{u"txtVT1"_qs, u"12a"_qs}, {u"Combo2"_qs, u"Jan"_qs}}
-            << QStringList{m(messages::readingNotNumeric)} << FieldTexts{{u"txtVT1"_qs, u"12a"_qs}};
+            << FieldTexts{{u"txtVT1"_s, u"12a"_s}, {u"Combo2"_s, u"Jan"_s}}
+            << QStringList{m(messages::readingNotNumeric)} << FieldTexts{{u"txtVT1"_s, u"12a"_s}};
         QTest::newRow("blank reading then month") << serbian
-            << FieldTexts{{u"txtMT2"_qs, {}}, {u"Combo4"_qs, u"jan "_qs}}
-            << QStringList{m(messages::badMonth)} << FieldTexts{{u"txtMT2"_qs, u"0"_qs}};
-        QTest::newRow("day not numeric") << serbian << FieldTexts{{u"Combo3"_qs, u"pet"_qs}}
+            << FieldTexts{{u"txtMT2"_s, {}}, {u"Combo4"_s, u"jan "_s}}
+            << QStringList{m(messages::badMonth)} << FieldTexts{{u"txtMT2"_s, u"0"_s}};
+        QTest::newRow("day not numeric") << serbian << FieldTexts{{u"Combo3"_s, u"pet"_s}}
             << QStringList{m(messages::dateNotNumeric)} << FieldTexts{};
-        QTest::newRow("connection type") << serbian << FieldTexts{{u"Combo5"_qs, u"Monofazno"_qs}}
+        QTest::newRow("connection type") << serbian << FieldTexts{{u"Combo5"_s, u"Monofazno"_s}}
             << QStringList{m(messages::badConnectionType)} << FieldTexts{};
-        QTest::newRow("limiter without blanks") << serbian << FieldTexts{{u"Combo6"_qs, u"6  A"_qs}}
+        QTest::newRow("limiter without blanks") << serbian << FieldTexts{{u"Combo6"_s, u"6  A"_s}}
             << QStringList{m(messages::badLimiter)} << FieldTexts{};
-        QTest::newRow("negative old reading") << serbian << readings(u"-5"_qs, u"10"_qs, u"0"_qs, u"0"_qs)
+        QTest::newRow("negative old reading") << serbian << readings(u"-5"_s, u"10"_s, u"0"_s, u"0"_s)
             << QStringList{m(messages::negativeNumber)} << FieldTexts{};
-        QTest::newRow("-0,6 is negative") << serbian << readings(u"-0,6"_qs, u"5"_qs, u"0"_qs, u"0"_qs)
+        QTest::newRow("-0,6 is negative") << serbian << readings(u"-0,6"_s, u"5"_s, u"0"_s, u"0"_s)
             << QStringList{m(messages::negativeNumber)} << FieldTexts{};
-        QTest::newRow("-0 is zero") << english << readings(u"-0"_qs, u"5"_qs, u"0"_qs, u"0"_qs)
-            << QStringList{} << FieldTexts{{u"Label30"_qs, u"5"_qs}};
-        QTest::newRow("reading rounds half to even") << serbian << readings(u"0"_qs, u"12345,5"_qs, u"0"_qs, u"0"_qs)
-            << QStringList{} << FieldTexts{{u"Label30"_qs, u"12346"_qs}};
-        QTest::newRow("int32 max reading") << english << readings(u"2147483647"_qs, u"2147483647"_qs, u"0"_qs, u"0"_qs)
-            << QStringList{} << FieldTexts{{u"Label30"_qs, u"0"_qs}};
-        QTest::newRow("reading beyond 32 bits") << english << readings(u"0"_qs, u"2147483648"_qs, u"0"_qs, u"0"_qs)
+        QTest::newRow("-0 is zero") << english << readings(u"-0"_s, u"5"_s, u"0"_s, u"0"_s)
+            << QStringList{} << FieldTexts{{u"Label30"_s, u"5"_s}};
+        QTest::newRow("reading rounds half to even") << serbian << readings(u"0"_s, u"12345,5"_s, u"0"_s, u"0"_s)
+            << QStringList{} << FieldTexts{{u"Label30"_s, u"12346"_s}};
+        QTest::newRow("int32 max reading") << english << readings(u"2147483647"_s, u"2147483647"_s, u"0"_s, u"0"_s)
+            << QStringList{} << FieldTexts{{u"Label30"_s, u"0"_s}};
+        QTest::newRow("reading beyond 32 bits") << english << readings(u"0"_s, u"2147483648"_s, u"0"_s, u"0"_s)
             << QStringList{m(messages::readingOutOfRange)} << FieldTexts{};
-        QTest::newRow("reading below 32 bits") << english << readings(u"-2147483649"_qs, u"0"_qs, u"0"_qs, u"0"_qs)
+        QTest::newRow("reading below 32 bits") << english << readings(u"-2147483649"_s, u"0"_s, u"0"_s, u"0"_s)
             << QStringList{m(messages::readingOutOfRange)} << FieldTexts{};
-        QTest::newRow("twenty-digit reading") << serbian << readings(u"0"_qs, u"99999999999999999999"_qs, u"0"_qs, u"0"_qs)
+        QTest::newRow("twenty-digit reading") << serbian << readings(u"0"_s, u"99999999999999999999"_s, u"0"_s, u"0"_s)
             << QStringList{m(messages::readingOutOfRange)} << FieldTexts{};
         QTest::newRow("modulus pushes past 32 bits") << english
-            << merged(readings(u"0"_qs, u"2147483000"_qs, u"0"_qs, u"0"_qs), {{u"Text3"_qs, u"10000000"_qs}})
-            << QStringList{m(messages::consumptionTooLarge)} << FieldTexts{{u"Text3"_qs, u"10000000"_qs}};
+            << merged(readings(u"0"_s, u"2147483000"_s, u"0"_s, u"0"_s), {{u"Text3"_s, u"10000000"_s}})
+            << QStringList{m(messages::consumptionTooLarge)} << FieldTexts{{u"Text3"_s, u"10000000"_s}};
     }
     void inputChecks()
     {
@@ -426,20 +428,20 @@ private Q_SLOTS:
 
     void missingYearsWarningHasNoIconAndComesFirst()
     {
-        const Outcome outcome = runCalculation(formWith({{u"Text1"_qs, {}}, {u"Text2"_qs, {}}, {u"Combo2"_qs, u"x"_qs}}), serbian);
+        const Outcome outcome = runCalculation(formWith({{u"Text1"_s, {}}, {u"Text2"_s, {}}, {u"Combo2"_s, u"x"_s}}), serbian);
         QCOMPARE(outcome.messages, (QStringList{msg(messages::missingYears), msg(messages::badMonth)}));
         QCOMPARE(outcome.icons, (QList<WarningIcon>{WarningIcon::None, WarningIcon::Stop}));
     }
 
     void resultAreaShownOnlyPastTheFieldChecks()
     {
-        const QStringList area{u"Line5(3)"_qs, u"Line15(3)"_qs, u"Line5(4)"_qs, u"Line15(4)"_qs,
-                               u"Label2(6)"_qs, u"Label2(7)"_qs, u"Line9"_qs,    u"Line10"_qs,
-                               u"Line11"_qs,   u"Line12"_qs,   u"Label22"_qs,   u"Label23"_qs};
+        const QStringList area{u"Line5(3)"_s, u"Line15(3)"_s, u"Line5(4)"_s, u"Line15(4)"_s,
+                               u"Label2(6)"_s, u"Label2(7)"_s, u"Line9"_s,    u"Line10"_s,
+                               u"Line11"_s,   u"Line12"_s,   u"Label22"_s,   u"Label23"_s};
         QCOMPARE(runCalculation(typicalForm(), serbian).shown, area);
-        QCOMPARE(runCalculation(formWith({{u"Combo6"_qs, u"x"_qs}}), serbian).shown, QStringList());
+        QCOMPARE(runCalculation(formWith({{u"Combo6"_s, u"x"_s}}), serbian).shown, QStringList());
         // A later date check still leaves the area shown.
-        QCOMPARE(runCalculation(formWith({{u"Combo1"_qs, u"32"_qs}}), serbian).shown, area);
+        QCOMPARE(runCalculation(formWith({{u"Combo1"_s, u"32"_s}}), serbian).shown, area);
     }
 
     void rollover_data()
@@ -448,21 +450,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("vtTotal");
         QTest::addColumn<QString>("mtTotal");
-        QTest::newRow("VT rolled over") << readings(u"98500"_qs, u"1200"_qs, u"0"_qs, u"0"_qs) << u"Form4"_qs << QString() << QString();
-        QTest::newRow("VT with five digits") << merged(readings(u"98500"_qs, u"1200"_qs, u"0"_qs, u"0"_qs), {{u"Text3"_qs, u"100000"_qs}})
-                                             << QString() << u"2700"_qs << u"0"_qs;
-        QTest::newRow("VT with four digits") << merged(readings(u"5000"_qs, u"4000"_qs, u"0"_qs, u"0"_qs), {{u"Text3"_qs, u"10000"_qs}})
-                                             << QString() << u"9000"_qs << u"0"_qs;
-        QTest::newRow("too few digits") << merged(readings(u"98500"_qs, u"1200"_qs, u"0"_qs, u"0"_qs), {{u"Text3"_qs, u"10000"_qs}})
-                                        << u"Form4"_qs << QString() << QString();
-        QTest::newRow("both: VT first") << readings(u"900"_qs, u"100"_qs, u"900"_qs, u"100"_qs) << u"Form4"_qs << QString() << QString();
-        QTest::newRow("both: then MT") << merged(readings(u"900"_qs, u"100"_qs, u"900"_qs, u"100"_qs), {{u"Text3"_qs, u"10000"_qs}})
-                                       << u"Form5"_qs << QString() << QString();
-        QTest::newRow("both settled") << merged(readings(u"900"_qs, u"100"_qs, u"900"_qs, u"100"_qs),
-                                                {{u"Text3"_qs, u"10000"_qs}, {u"Text4"_qs, u"100000"_qs}})
-                                      << QString() << u"9200"_qs << u"99200"_qs;
-        QTest::newRow("new reading below old, negative") << readings(u"10"_qs, u"-5"_qs, u"0"_qs, u"0"_qs) << u"Form4"_qs << QString() << QString();
-        QTest::newRow("unchanged") << readings(u"777"_qs, u"777"_qs, u"0"_qs, u"0"_qs) << QString() << u"0"_qs << u"0"_qs;
+        QTest::newRow("VT rolled over") << readings(u"98500"_s, u"1200"_s, u"0"_s, u"0"_s) << u"Form4"_s << QString() << QString();
+        QTest::newRow("VT with five digits") << merged(readings(u"98500"_s, u"1200"_s, u"0"_s, u"0"_s), {{u"Text3"_s, u"100000"_s}})
+                                             << QString() << u"2700"_s << u"0"_s;
+        QTest::newRow("VT with four digits") << merged(readings(u"5000"_s, u"4000"_s, u"0"_s, u"0"_s), {{u"Text3"_s, u"10000"_s}})
+                                             << QString() << u"9000"_s << u"0"_s;
+        QTest::newRow("too few digits") << merged(readings(u"98500"_s, u"1200"_s, u"0"_s, u"0"_s), {{u"Text3"_s, u"10000"_s}})
+                                        << u"Form4"_s << QString() << QString();
+        QTest::newRow("both: VT first") << readings(u"900"_s, u"100"_s, u"900"_s, u"100"_s) << u"Form4"_s << QString() << QString();
+        QTest::newRow("both: then MT") << merged(readings(u"900"_s, u"100"_s, u"900"_s, u"100"_s), {{u"Text3"_s, u"10000"_s}})
+                                       << u"Form5"_s << QString() << QString();
+        QTest::newRow("both settled") << merged(readings(u"900"_s, u"100"_s, u"900"_s, u"100"_s),
+                                                {{u"Text3"_s, u"10000"_s}, {u"Text4"_s, u"100000"_s}})
+                                      << QString() << u"9200"_s << u"99200"_s;
+        QTest::newRow("new reading below old, negative") << readings(u"10"_s, u"-5"_s, u"0"_s, u"0"_s) << u"Form4"_s << QString() << QString();
+        QTest::newRow("unchanged") << readings(u"777"_s, u"777"_s, u"0"_s, u"0"_s) << QString() << u"0"_s << u"0"_s;
     }
     void rollover()
     {
@@ -476,14 +478,14 @@ private Q_SLOTS:
         QCOMPARE(outcome.messages, QStringList());
         if (!dialog.isEmpty()) {
             QCOMPARE(outcome.end, CalculationEnd::AwaitingDigitCount);
-            QCOMPARE(outcome[u"Text3"_qs], form[u"Text3"_qs]);
-            QVERIFY(!outcome.written.contains(u"Label4"_qs));
+            QCOMPARE(outcome[u"Text3"_s], form[u"Text3"_s]);
+            QVERIFY(!outcome.written.contains(u"Label4"_s));
             return;
         }
-        QCOMPARE(outcome[u"Label30"_qs], vtTotal);
-        QCOMPARE(outcome[u"Label31"_qs], mtTotal);
-        QCOMPARE(outcome[u"Text3"_qs], u"0"_qs);
-        QCOMPARE(outcome[u"Text4"_qs], u"0"_qs);
+        QCOMPARE(outcome[u"Label30"_s], vtTotal);
+        QCOMPARE(outcome[u"Label31"_s], mtTotal);
+        QCOMPARE(outcome[u"Text3"_s], u"0"_s);
+        QCOMPARE(outcome[u"Text4"_s], u"0"_s);
     }
 
     void digitCount_data()
@@ -491,19 +493,19 @@ private Q_SLOTS:
         QTest::addColumn<NumberLocale>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("modulus"); // empty: refused
-        QTest::newRow("4") << serbian << u"4"_qs << u"10000"_qs;
-        QTest::newRow("5") << serbian << u"5"_qs << u"100000"_qs;
-        QTest::newRow("6") << serbian << u"6"_qs << u"1000000"_qs;
-        QTest::newRow("7") << serbian << u"7"_qs << u"10000000"_qs;
-        QTest::newRow("blanks around") << serbian << u" 5 "_qs << u"100000"_qs;
-        QTest::newRow("5,0 sr") << serbian << u"5,0"_qs << u"100000"_qs;
-        QTest::newRow("3") << serbian << u"3"_qs << QString();
-        QTest::newRow("8") << serbian << u"8"_qs << QString();
+        QTest::newRow("4") << serbian << u"4"_s << u"10000"_s;
+        QTest::newRow("5") << serbian << u"5"_s << u"100000"_s;
+        QTest::newRow("6") << serbian << u"6"_s << u"1000000"_s;
+        QTest::newRow("7") << serbian << u"7"_s << u"10000000"_s;
+        QTest::newRow("blanks around") << serbian << u" 5 "_s << u"100000"_s;
+        QTest::newRow("5,0 sr") << serbian << u"5,0"_s << u"100000"_s;
+        QTest::newRow("3") << serbian << u"3"_s << QString();
+        QTest::newRow("8") << serbian << u"8"_s << QString();
         QTest::newRow("empty") << serbian << QString() << QString();
-        QTest::newRow("letters") << serbian << u"pet"_qs << QString();
-        QTest::newRow("not whole, sr") << serbian << u"4,5"_qs << QString();
-        QTest::newRow("not whole, en") << english << u"6.5"_qs << QString();
-        QTest::newRow("4,5 en is 45") << english << u"4,5"_qs << QString();
+        QTest::newRow("letters") << serbian << u"pet"_s << QString();
+        QTest::newRow("not whole, sr") << serbian << u"4,5"_s << QString();
+        QTest::newRow("not whole, en") << english << u"6.5"_s << QString();
+        QTest::newRow("4,5 en is 45") << english << u"4,5"_s << QString();
     }
     void digitCount()
     {
@@ -519,13 +521,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("expected");
         QTest::newRow("the tariff's rate") << QString::fromUtf16(withVatPercent(u"PDV  ", u" %").data())
-                                           << u"PDV  18 %"_qs;
-        QTest::newRow("one digit") << QString::fromUtf16(withPercent<8>(u"PDV  ", u" %").data()) << u"PDV  8 %"_qs;
+                                           << u"PDV  18 %"_s;
+        QTest::newRow("one digit") << QString::fromUtf16(withPercent<8>(u"PDV  ", u" %").data()) << u"PDV  8 %"_s;
         QTest::newRow("two digits, bill heading")
-            << QString::fromUtf8(withPercent<20>("PDV  ", " %:").data()) << u"PDV  20 %:"_qs;
+            << QString::fromUtf8(withPercent<20>("PDV  ", " %:").data()) << u"PDV  20 %:"_s;
         QTest::newRow("three digits") << QString::fromUtf16(withPercent<100>(u"PDV ", u" %, din").data())
-                                      << u"PDV 100 %, din"_qs;
-        QTest::newRow("none") << QString::fromUtf16(withPercent<0>(u"PDV  ", u" %").data()) << u"PDV  0 %"_qs;
+                                      << u"PDV 100 %, din"_s;
+        QTest::newRow("none") << QString::fromUtf16(withPercent<0>(u"PDV  ", u" %").data()) << u"PDV  0 %"_s;
     }
     void vatCaptions()
     {

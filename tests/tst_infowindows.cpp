@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace tarivo;
 
 using Factory = QWidget *(*)();
@@ -167,8 +169,8 @@ void TestInfoWindows::labels()
     QCOMPARE(l->font(), uiFont(face, points, bold));
     // Asked for by name, one family, and drawn in it: a list of families
     // makes the toolkit look up the system's fallback fonts for every face.
-    const QString family = face == Face::CenturyGothic ? QStringLiteral("TeX Gyre Adventor")
-                                                       : QStringLiteral("Liberation Sans");
+    const QString family = face == Face::CenturyGothic ? u"TeX Gyre Adventor"_s
+                                                       : u"Liberation Sans"_s;
     QCOMPARE(l->font().families(), QStringList{family});
     QCOMPARE(QFontInfo(l->font()).family(), family);
     QCOMPARE(l->palette().color(QPalette::WindowText), colour);
@@ -226,12 +228,12 @@ void TestInfoWindows::texts()
 void TestInfoWindows::savingAdviceKeepsItsLineEndsAndBlanks()
 {
     auto w = make(createSavingWindow);
-    QLabel *l = labelOf(w.get(), QStringLiteral("Label1"));
+    QLabel *l = labelOf(w.get(), u"Label1"_s);
     QVERIFY(l);
     const QString text = l->text();
     QCOMPARE(text.size(), 2530);
 
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const QStringList lines = text.split(u"\r\n"_s);
     QCOMPARE(lines.size(), 28);
     // The extra line feeds open lines 3, 9, 11, 17 and 23 and appear nowhere else.
     QCOMPARE(text.count(QLatin1Char('\n')), 27 + 5);
@@ -241,22 +243,22 @@ void TestInfoWindows::savingAdviceKeepsItsLineEndsAndBlanks()
         QVERIFY2(lines[i].startsWith(QLatin1Char('\n')) == opensWithFeed, qPrintable(QString::number(i + 1)));
     }
 
-    const QString heading = QStringLiteral("ŠTEDNJA JE NAJVEĆI I NAJJEFTINIJI IZVOR ENERGIJE");
-    QVERIFY(lines[0].startsWith(heading + QString(204, QLatin1Char(' ')) + QStringLiteral("Racionalna ")));
-    QVERIFY(lines[0].endsWith(QStringLiteral("porodice i domaćinstva.")));
+    const QString heading = u"ŠTEDNJA JE NAJVEĆI I NAJJEFTINIJI IZVOR ENERGIJE"_s;
+    QVERIFY(lines[0].startsWith(heading + QString(204, QLatin1Char(' ')) + u"Racionalna "_s));
+    QVERIFY(lines[0].endsWith(u"porodice i domaćinstva."_s));
 
-    QCOMPARE(lines[2], QStringLiteral("\nGrejanje 40%"));
-    QCOMPARE(lines[9], QStringLiteral(" Veš mašina"));
-    QCOMPARE(lines[11], QStringLiteral("- Nije potrebno da se svaki veš pere temperaturom od 95°C. Svi savremeni deterdženti odlično peru i na nižim temperaturama."));
-    QCOMPARE(lines[13], QStringLiteral("- Uvek treba da se pere onoliko veša koliko proizvodjač preporučujue."));
+    QCOMPARE(lines[2], u"\nGrejanje 40%"_s);
+    QCOMPARE(lines[9], u" Veš mašina"_s);
+    QCOMPARE(lines[11], u"- Nije potrebno da se svaki veš pere temperaturom od 95°C. Svi savremeni deterdženti odlično peru i na nižim temperaturama."_s);
+    QCOMPARE(lines[13], u"- Uvek treba da se pere onoliko veša koliko proizvodjač preporučujue."_s);
     QCOMPARE(lines[14], QString());
-    QCOMPARE(lines[15], QStringLiteral(" Mašina za posudje"));
-    QCOMPARE(lines[20], QStringLiteral(" "));
-    QCOMPARE(lines[21], QStringLiteral(" Frižideri, zamrzivači i ostali rashladni uredjaji"));
+    QCOMPARE(lines[15], u" Mašina za posudje"_s);
+    QCOMPARE(lines[20], u" "_s);
+    QCOMPARE(lines[21], u" Frižideri, zamrzivači i ostali rashladni uredjaji"_s);
     QCOMPARE(lines[25], QString());
-    QCOMPARE(lines[26], QStringLiteral(" Uopšte o aparatima za domaćinstvo"));
-    QVERIFY(lines[27].startsWith(QStringLiteral("Prilikom odabiranja aparata")));
-    QVERIFY(lines[27].endsWith(QStringLiteral("veliki potrošač.")));
+    QCOMPARE(lines[26], u" Uopšte o aparatima za domaćinstvo"_s);
+    QVERIFY(lines[27].startsWith(u"Prilikom odabiranja aparata"_s));
+    QVERIFY(lines[27].endsWith(u"veliki potrošač."_s));
 }
 
 void TestInfoWindows::paragraphLinesStandApart_data()
@@ -319,7 +321,7 @@ void TestInfoWindows::okButtonHidesAndKeeps()
 {
     QFETCH(Factory, factory);
     auto w = make(factory);
-    auto *ok = w->findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *ok = w->findChild<QPushButton *>(u"Command1"_s);
     QVERIFY(ok);
     QCOMPARE(ok->geometry(), px(2880, 4560, 2295, 375));
     w->show();
@@ -412,7 +414,7 @@ void TestInfoWindows::resizeShowsButtonFaceAndMovesNothing()
     const QImage shot = w->grab().toImage();
     QCOMPARE(shot.pixelColor(795, 795), w->palette().color(QPalette::Button));
     const QImage expected(picture);
-    QVERIFY2(!expected.isNull(), qPrintable(picture + QStringLiteral(" does not load")));
+    QVERIFY2(!expected.isNull(), qPrintable(picture + u" does not load"_s));
     // Unscaled: the picture's own pixels, from the top-left corner on.
     QCOMPARE(shot.pixelColor(4, 4).rgb(), expected.pixelColor(4, 4).rgb());
     const QPoint inner(expected.width() - 3, expected.height() - 3);

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace tarivo;
 
 namespace {
@@ -28,14 +30,14 @@ public:
 
 bool printingLibraryLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
+    QFile maps(u"/proc/self/maps"_s);
     if (!maps.open(QIODevice::ReadOnly))
         qFatal("cannot read /proc/self/maps");
     return maps.readAll().contains("libQt6PrintSupport");
 }
 
-const QString builtModule = QStringLiteral(TARIVO_BUILT_PRINTING_MODULE);
-const QString refusal = QStringLiteral("Štampanje nije moguće: modul za štampu se ne može učitati.\n");
+const QString builtModule = QString::fromUtf8(TARIVO_BUILT_PRINTING_MODULE);
+const QString refusal = u"Štampanje nije moguće: modul za štampu se ne može učitati.\n"_s;
 
 } // namespace
 
@@ -73,13 +75,13 @@ void TstModuleBillPrinter::unloadableModuleIsReported_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("because");
 
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/libtarivo_printing.so") << QStringLiteral("nonexistent");
-    QTest::newRow("not a library") << QStringLiteral("TEMP/libtarivo_printing.so") << QStringLiteral("TEMP");
+    QTest::newRow("missing") << u"/nonexistent/libtarivo_printing.so"_s << u"nonexistent"_s;
+    QTest::newRow("not a library") << u"TEMP/libtarivo_printing.so"_s << u"TEMP"_s;
     // A real library without the factory: a module of another version.
-    QTest::newRow("no factory") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_qs
-                                << QStringLiteral("tarivo_create_bill_printer_v2");
-    QTest::newRow("relative path") << QStringLiteral("lib/tarivo/libtarivo_printing.so")
-                                   << QStringLiteral("nije puna putanja");
+    QTest::newRow("no factory") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s
+                                << u"tarivo_create_bill_printer_v2"_s;
+    QTest::newRow("relative path") << u"lib/tarivo/libtarivo_printing.so"_s
+                                   << u"nije puna putanja"_s;
 }
 
 void TstModuleBillPrinter::unloadableModuleIsReported()
@@ -89,7 +91,7 @@ void TstModuleBillPrinter::unloadableModuleIsReported()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     if (path.startsWith(u"TEMP/")) {
-        path.replace(u"TEMP"_qs, temp.path());
+        path.replace(u"TEMP"_s, temp.path());
         because = temp.path();
         QFile junk(path);
         QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -106,7 +108,7 @@ void TstModuleBillPrinter::unloadableModuleIsReported()
     QCOMPARE(notifier.icons, QList<WarningIcon>{WarningIcon::Stop});
 
     // Printing does nothing then, and says so again each time it is asked.
-    printer.print(window, QStringLiteral("Račun"));
+    printer.print(window, u"Račun"_s);
     QCOMPARE(notifier.texts.size(), 2);
 }
 

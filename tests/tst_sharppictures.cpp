@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace tarivo;
 
 namespace {
@@ -24,7 +26,7 @@ using Painted = std::function<QWidget *(std::unique_ptr<QWidget> &keep, testing:
 QWidget *mainWindowSurface(std::unique_ptr<QWidget> &, testing::WindowFixture &fixture)
 {
     fixture.window->show();
-    return fixture.window->findChild<QWidget *>(u"surface"_qs);
+    return fixture.window->findChild<QWidget *>(u"surface"_s);
 }
 
 QWidget *instructionsWindow(std::unique_ptr<QWidget> &keep, testing::WindowFixture &)
@@ -39,7 +41,7 @@ QString renderingFor(const QString &picture, int ratio)
 {
     if (ratio == 1)
         return picture;
-    return picture.first(picture.lastIndexOf(u'.')) + QStringLiteral("@%1x.png").arg(ratio);
+    return picture.first(picture.lastIndexOf(u'.')) + u"@%1x.png"_s.arg(ratio);
 }
 
 } // namespace

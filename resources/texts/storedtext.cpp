@@ -2,12 +2,14 @@
 
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 QString storedText(const QString &name)
 {
     // Opened without QIODevice::Text so that CR LF stays CR LF.
-    QFile file(QStringLiteral(":/texts/") + name);
+    QFile file(u":/texts/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

@@ -6,11 +6,13 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace tarivo {
 
 QString toolkitTranslationResource()
 {
-    return QStringLiteral(":/translations/qtbase_sr_Latn.qm");
+    return u":/translations/qtbase_sr_Latn.qm"_s;
 }
 
 bool loadTranslation(QTranslator &translator, QByteArrayView data)

@@ -13,6 +13,8 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isOpaque(const QImage &image)
@@ -85,9 +87,9 @@ int main(int argc, char *argv[])
 
     const QString &outPath = args.at(2);
     bool saved = false;
-    if (outPath.endsWith(QLatin1String(".pam"))) {
+    if (outPath.endsWith(u".pam"_s)) {
         saved = savePam(image, outPath);
-    } else if (outPath.endsWith(QLatin1String(".ppm"))) {
+    } else if (outPath.endsWith(u".ppm"_s)) {
         if (!isOpaque(image)) {
             err << "render_svg: " << args.at(1) << " has transparent pixels; a .ppm cannot hold them\n";
             return 1;
