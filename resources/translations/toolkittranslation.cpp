@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <limits>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -33,12 +34,35 @@ bool loadToolkitTranslation(QTranslator &translator, const QString &resource)
     return loadTranslation(translator, QByteArrayView(stored.data(), stored.size()));
 }
 
+namespace {
+
+// Reading a translation brings its pages into memory, and the main window
+// shows no text of the toolkit's: the translation is read at the first text
+// the toolkit asks for (a field's menu, the printer dialog), not at start.
+class OnDemandTranslator final : public QTranslator {
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        // The toolkit may ask from any thread.
+        std::call_once(m_read, [this] { m_usable = loadToolkitTranslation(m_translation); });
+        return m_usable ? m_translation.translate(context, sourceText, disambiguation, n) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    mutable std::once_flag m_read;
+    mutable QTranslator m_translation;
+    mutable bool m_usable = false;
+};
+
+} // namespace
+
 void installToolkitTranslation()
 {
     // Lives as long as the program: the toolkit asks it until the end.
-    static QTranslator translator;
-    if (translator.isEmpty() && loadToolkitTranslation(translator))
-        QCoreApplication::installTranslator(&translator);
+    static OnDemandTranslator translator;
+    [[maybe_unused]] static const bool installed = QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace tarivo

@@ -22,7 +22,8 @@ bool loadToolkitTranslation(QTranslator &translator, const QString &resource = t
 
 // Makes the toolkit's own windows and menus speak Serbian for the rest of the
 // run; widgets look their texts up when they are made, so call it before the
-// first window. Without a usable translation the toolkit stays in English.
+// first window. The translation is read when the toolkit first asks for a
+// text; without a usable one the toolkit stays in English.
 void installToolkitTranslation();
 
 } // namespace tarivo
