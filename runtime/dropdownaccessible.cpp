@@ -7,6 +7,20 @@ namespace tarivo {
 
 namespace {
 
+// A closed list and its items are not on screen: once the list opens, the
+// list window answers for them.
+QAccessible::State closedState(bool valid)
+{
+    QAccessible::State state;
+    if (!valid) {
+        state.invalid = true;
+        return state;
+    }
+    state.invisible = true;
+    state.offscreen = true;
+    return state;
+}
+
 class ClosedItemAccessible : public QAccessibleInterface {
 public:
     ClosedItemAccessible(QComboBox *comboBox, const ClosedListAccessible *list, int row)
@@ -41,19 +55,14 @@ public:
     }
     void setText(QAccessible::Text, const QString &) override {}
 
-    // Not on screen: once the list opens, the list window answers.
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        if (!isValid()) {
-            state.invalid = true;
+        QAccessible::State state = closedState(isValid());
+        if (state.invalid)
             return state;
-        }
-        state.invisible = true;
-        state.offscreen = true;
         state.selectable = true;
         state.focusable = true;
         state.selected = m_row == m_comboBox->currentIndex();
@@ -148,14 +157,7 @@ QAccessible::Role ClosedListAccessible::role() const
 
 QAccessible::State ClosedListAccessible::state() const
 {
-    QAccessible::State state;
-    if (!isValid()) {
-        state.invalid = true;
-        return state;
-    }
-    state.invisible = true;
-    state.offscreen = true;
-    return state;
+    return closedState(isValid());
 }
 
 } // namespace tarivo
