@@ -22,6 +22,9 @@
 #include <QResource>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -93,6 +96,7 @@ private Q_SLOTS:
     void printerDialogHasNoEnglish();
     void printerDialogButtons_data();
     void printerDialogButtons();
+    void pageSizeNamesFit();
     void printerDialogAccessKeys_data();
     void printerDialogAccessKeys();
     void accessibleActions_data();
@@ -262,6 +266,49 @@ void TestToolkitTexts::printerDialogButtons()
         shown = button->text();
     }
     QCOMPARE(shown, expected);
+}
+
+// The page sizes the printer's properties offer, each read whole in the
+// closed list as the dialog first opens: the dialog is sized for the
+// toolkit's English names, and a longer Serbian one loses its end.
+void TestToolkitTexts::pageSizeNamesFit()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    setUpPrintDialog(dialog);
+    dialog.show();
+    auto *printers = dialog.findChild<QComboBox *>(u"printers"_s);
+    QVERIFY(printers);
+    printers->setCurrentIndex(printers->count() - 1);
+    auto *properties = dialog.findChild<QPushButton *>(u"properties"_s);
+    QVERIFY(properties);
+
+    QStringList cut;
+    int names = 0;
+    // The properties wait for the user; they are read while open, then closed.
+    QTimer::singleShot(0, &dialog, [&] {
+        QCoreApplication::processEvents(); // the layout's pending request
+        QWidget *shown = QApplication::activeModalWidget();
+        auto *sizes = shown ? shown->findChild<QComboBox *>(u"pageSizeCombo"_s) : nullptr;
+        if (sizes) {
+            QStyleOptionComboBox option;
+            option.initFrom(sizes);
+            option.frame = sizes->hasFrame();
+            const QRect field = sizes->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, sizes);
+            names = sizes->count();
+            for (int i = 0; i < sizes->count(); ++i) {
+                const int needed = sizes->fontMetrics().horizontalAdvance(sizes->itemText(i));
+                if (needed > field.width())
+                    cut << u"%1 needs %2, has %3"_s.arg(sizes->itemText(i)).arg(needed).arg(field.width());
+            }
+        }
+        if (auto *open = qobject_cast<QDialog *>(shown))
+            open->reject();
+    });
+    properties->click();
+    QVERIFY(names > 100);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"\n"_s)));
 }
 
 // Alt with a letter must reach one button only. The Cancel button has an
