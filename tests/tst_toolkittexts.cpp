@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResource>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -273,6 +274,10 @@ void TestToolkitTexts::printerDialogButtons()
 // toolkit's English names, and a longer Serbian one loses its end.
 void TestToolkitTexts::pageSizeNamesFit()
 {
+    // The dialog's room depends on the numbers it shows, so the user's own.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
     setUpPrintDialog(dialog);

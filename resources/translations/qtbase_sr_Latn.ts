@@ -1335,15 +1335,15 @@ Proverite da li je ime datoteke tačno.</translation>
     </message>
     <message>
         <source>Fan-fold US (14.875 x 11 in)</source>
-        <translation>Beskonačni papir, SAD (14,875 x 11 inča)</translation>
+        <translation>Beskonačni papir (14,875 x 11 inča)</translation>
     </message>
     <message>
         <source>Fan-fold German (8.5 x 12 in)</source>
-        <translation>Beskonačni papir, Nemačka (8,5 x 12 inča)</translation>
+        <translation>Beskonačni papir (8,5 x 12 inča)</translation>
     </message>
     <message>
         <source>Fan-fold German Legal (8.5 x 13 in)</source>
-        <translation>Beskonačni papir, Nemačka (8,5 x 13 inča)</translation>
+        <translation>Beskonačni papir (8,5 x 13 inča)</translation>
     </message>
     <message>
         <source>Architect A</source>
