@@ -260,19 +260,19 @@
     </message>
     <message>
         <source>Page left</source>
-        <translation>Strana levo</translation>
+        <translation>Stranica levo</translation>
     </message>
     <message>
         <source>Page up</source>
-        <translation>Strana gore</translation>
+        <translation>Stranica gore</translation>
     </message>
     <message>
         <source>Page right</source>
-        <translation>Strana desno</translation>
+        <translation>Stranica desno</translation>
     </message>
     <message>
         <source>Page down</source>
-        <translation>Strana dole</translation>
+        <translation>Stranica dole</translation>
     </message>
     <message>
         <source>Scroll left</source>
@@ -303,6 +303,105 @@
     </message>
 </context>
 <context>
+    <name>QAccessibleActionInterface</name>
+    <message>
+        <source>Press</source>
+        <translation>Pritisni</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Povećaj</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Smanji</translation>
+    </message>
+    <message>
+        <source>ShowMenu</source>
+        <translation>Prikaži meni</translation>
+    </message>
+    <message>
+        <source>SetFocus</source>
+        <translation>Postavi fokus</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Promeni stanje</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Pomeri levo</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Pomeri desno</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Pomeri gore</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Pomeri dole</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Prethodna stranica</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Sledeća stranica</translation>
+    </message>
+    <message>
+        <source>Triggers the action</source>
+        <translation>Izvršava radnju</translation>
+    </message>
+    <message>
+        <source>Increase the value</source>
+        <translation>Povećava vrednost</translation>
+    </message>
+    <message>
+        <source>Decrease the value</source>
+        <translation>Smanjuje vrednost</translation>
+    </message>
+    <message>
+        <source>Shows the menu</source>
+        <translation>Prikazuje meni</translation>
+    </message>
+    <message>
+        <source>Sets the focus</source>
+        <translation>Postavlja fokus</translation>
+    </message>
+    <message>
+        <source>Toggles the state</source>
+        <translation>Menja stanje</translation>
+    </message>
+    <message>
+        <source>Scrolls to the left</source>
+        <translation>Pomera ulevo</translation>
+    </message>
+    <message>
+        <source>Scrolls to the right</source>
+        <translation>Pomera udesno</translation>
+    </message>
+    <message>
+        <source>Scrolls up</source>
+        <translation>Pomera nagore</translation>
+    </message>
+    <message>
+        <source>Scrolls down</source>
+        <translation>Pomera nadole</translation>
+    </message>
+    <message>
+        <source>Goes back a page</source>
+        <translation>Vraća za jednu stranicu</translation>
+    </message>
+    <message>
+        <source>Goes to the next page</source>
+        <translation>Prelazi na sledeću stranicu</translation>
+    </message>
+</context>
+<context>
     <name>QPrintDialog</name>
     <message>
         <source>Print</source>
@@ -310,15 +409,15 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>Š&amp;tampaj</translation>
+        <translation>&amp;Štampaj</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation>&amp;Opcije &gt;&gt;</translation>
+        <translation>O&amp;pcije &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Options &lt;&lt;</source>
-        <translation>&amp;Opcije &lt;&lt;</translation>
+        <translation>O&amp;pcije &lt;&lt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -338,7 +437,7 @@
     </message>
     <message>
         <source>Write PDF file</source>
-        <translation>Upisuje PDF datoteku</translation>
+        <translation>Upisivanje u PDF datoteku</translation>
     </message>
     <message>
         <source>File %1 is not writable.
@@ -349,7 +448,7 @@ Izaberite drugo ime datoteke.</translation>
     <message>
         <source>%1 already exists.
 Do you want to overwrite it?</source>
-        <translation>%1 već postoji.
+        <translation>Datoteka %1 već postoji.
 Da li želite da je zamenite?</translation>
     </message>
     <message>
@@ -376,35 +475,35 @@ Izaberite drugo ime datoteke.</translation>
     </message>
     <message>
         <source>Left to Right, Top to Bottom</source>
-        <translation>S leva na desno, odozgo nadole</translation>
+        <translation>Sleva nadesno, odozgo nadole</translation>
     </message>
     <message>
         <source>Left to Right, Bottom to Top</source>
-        <translation>S leva na desno, odozdo nagore</translation>
+        <translation>Sleva nadesno, odozdo nagore</translation>
     </message>
     <message>
         <source>Right to Left, Bottom to Top</source>
-        <translation>S desna na levo, odozdo nagore</translation>
+        <translation>Zdesna nalevo, odozdo nagore</translation>
     </message>
     <message>
         <source>Right to Left, Top to Bottom</source>
-        <translation>S desna na levo, odozgo nadole</translation>
+        <translation>Zdesna nalevo, odozgo nadole</translation>
     </message>
     <message>
         <source>Bottom to Top, Left to Right</source>
-        <translation>Odozdo nagore, s leva na desno</translation>
+        <translation>Odozdo nagore, sleva nadesno</translation>
     </message>
     <message>
         <source>Bottom to Top, Right to Left</source>
-        <translation>Odozdo nagore, s desna na levo</translation>
+        <translation>Odozdo nagore, zdesna nalevo</translation>
     </message>
     <message>
         <source>Top to Bottom, Left to Right</source>
-        <translation>Odozgo nadole, s leva na desno</translation>
+        <translation>Odozgo nadole, sleva nadesno</translation>
     </message>
     <message>
         <source>Top to Bottom, Right to Left</source>
-        <translation>Odozgo nadole, s desna na levo</translation>
+        <translation>Odozgo nadole, zdesna nalevo</translation>
     </message>
     <message>
         <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
@@ -516,7 +615,7 @@ Isključite jednu od njih.</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation>Izlaz</translation>
+        <translation>Podešavanja štampe</translation>
     </message>
     <message>
         <source>Copies:</source>
@@ -881,7 +980,7 @@ Isključite jednu od njih.</translation>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
-        <translation>Traži u:</translation>
+        <translation>Pogledaj u:</translation>
     </message>
     <message>
         <source>Back</source>
@@ -997,7 +1096,7 @@ Isključite jednu od njih.</translation>
     </message>
     <message>
         <source>Show </source>
-        <translation>Prikaži </translation>
+        <translation>Prikaži kolonu </translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
@@ -1044,7 +1143,7 @@ Da li ipak želite da ga izbrišete?</translation>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 već postoji.
+        <translation>Datoteka %1 već postoji.
 Da li želite da je zamenite?</translation>
     </message>
     <message>
@@ -1203,8 +1302,28 @@ Proverite da li je ime datoteke tačno.</translation>
         <translation>Prilagođeno (%1CC x %2CC)</translation>
     </message>
     <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Executive (7,5 x 10 inča)</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Executive (7,25 x 10,5 inča)</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8,27 x 13 inča)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 inča</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K veliki</translation>
+    </message>
+    <message>
         <source>Note</source>
-        <translation>Beleška</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Postcard</source>
@@ -1216,15 +1335,15 @@ Proverite da li je ime datoteke tačno.</translation>
     </message>
     <message>
         <source>Fan-fold US (14.875 x 11 in)</source>
-        <translation>Beskonačni papir, američki (14.875 x 11 in)</translation>
+        <translation>Beskonačni papir (14,875 x 11 inča)</translation>
     </message>
     <message>
         <source>Fan-fold German (8.5 x 12 in)</source>
-        <translation>Beskonačni papir, nemački (8.5 x 12 in)</translation>
+        <translation>Beskonačni papir (8,5 x 12 inča)</translation>
     </message>
     <message>
         <source>Fan-fold German Legal (8.5 x 13 in)</source>
-        <translation>Beskonačni papir, nemački Legal (8.5 x 13 in)</translation>
+        <translation>Beskonačni papir (8,5 x 13 inča)</translation>
     </message>
     <message>
         <source>Architect A</source>
@@ -1412,7 +1531,7 @@ Proverite da li je ime datoteke tačno.</translation>
     </message>
     <message>
         <source>Envelope Invite</source>
-        <translation>Koverat Invite</translation>
+        <translation>Koverat za pozivnice</translation>
     </message>
     <message>
         <source>Envelope Chou 3</source>
@@ -1432,11 +1551,11 @@ Proverite da li je ime datoteke tačno.</translation>
     </message>
     <message>
         <source>Envelope Italian</source>
-        <translation>Koverat Italian</translation>
+        <translation>Italijanski koverat</translation>
     </message>
     <message>
         <source>Envelope Personal</source>
-        <translation>Koverat Personal</translation>
+        <translation>Lični koverat</translation>
     </message>
 </context>
 </TS>
