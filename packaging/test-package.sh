@@ -138,6 +138,13 @@ check "the copyright names the holder and the rights" \
 check "the changelog opens with this version" \
     sh -c "gzip -dc '$doc/changelog.gz' | head -n 1 | grep -q '^tarivo ($version) '"
 check "the metainfo names this version" grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.xml"
+# One release for each changelog entry, dated as the entry is.
+releases=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$root/usr/share/metainfo/$app.metainfo.xml")
+entries=$(gzip -dc "$doc/changelog.gz" | awk '
+    /^tarivo \(/ { version = substr($2, 2, length($2) - 2) }
+    /^ -- / { cmd = "date -u -d \"" substr($0, index($0, ">  ") + 3) "\" +%F"; cmd | getline day; close(cmd); print version, day }')
+check "the metainfo's releases are the changelog's entries, with their dates" \
+    test "$releases" = "$entries"
 check "the scalable icon is an SVG drawing" grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
 for binary in bin/tarivo "$module"; do
     check "the installed $binary carries no debug information" \
