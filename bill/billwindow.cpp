@@ -118,9 +118,9 @@ void BillWindow::printOnRequest()
     m_printPicture->hide();
     m_appearanceTimer->stop();
 
-    const auto cell = [this](const char *name) { return findChild<QLabel *>(QString::fromLatin1(name))->text(); };
-    m_printer.print(*this, billDocumentName({cell("Label4"), cell("Label6"), cell("Label8")},
-                                            {cell("Label5"), cell("Label7"), cell("Label9")}));
+    const auto cell = [this](const QString &name) { return findChild<QLabel *>(name)->text(); };
+    m_printer.print(*this, billDocumentName({cell(u"Label4"_s), cell(u"Label6"_s), cell(u"Label8"_s)},
+                                            {cell(u"Label5"_s), cell(u"Label7"_s), cell(u"Label9"_s)}));
 }
 
 } // namespace tarivo

@@ -9,8 +9,8 @@ namespace tarivo {
 
 namespace {
 
-const std::array<std::pair<double, const char *>, 4> moduli{{
-    {4, "10000"}, {5, "100000"}, {6, "1000000"}, {7, "10000000"},
+const std::array<std::pair<double, const char16_t *>, 4> moduli{{
+    {4, u"10000"}, {5, u"100000"}, {6, u"1000000"}, {7, u"10000000"},
 }};
 
 } // namespace
@@ -22,7 +22,7 @@ std::optional<QString> rolloverModulus(QStringView digitCount, const NumberLocal
         return std::nullopt;
     for (const auto &[digits, modulus] : moduli)
         if (*value == digits)
-            return QString::fromLatin1(modulus);
+            return QString::fromUtf16(modulus);
     return std::nullopt;
 }
 

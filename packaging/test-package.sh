@@ -1,14 +1,19 @@
 #!/bin/sh
 # Builds the Debian package from a built tree with CPack and checks what a
 # user's machine would get: the control fields, the files and their places,
-# and that the menu entry and the AppStream data pass their validators.
+# that the menu entry and the AppStream data pass their validators, that
+# Debian's package checker finds nothing to warn about, and that the menu
+# entry names the window class the program shows.
 #
 #   test-package.sh <build dir> <application id> <version> <printing module>
 #
 # The printing module's path is relative to the installation prefix.
 #
 # Needs dpkg-dev (dpkg-shlibdeps), desktop-file-utils and appstream; where one
-# of them is missing the test is skipped (exit 77), not failed.
+# of them is missing the test is skipped (exit 77), not failed. Without
+# lintian, or without Xvfb and xprop (xvfb, x11-utils), the checks that need
+# them are left out with a message and the test ends as skipped unless
+# another check failed.
 set -eu
 
 build="$1"
@@ -30,10 +35,19 @@ for tool in cpack readelf strings gzip; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT INT TERM
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 failures=0
 passes=0
+skipped=""
 check() {
     # check <description> <command...>
     what="$1"
@@ -87,9 +101,13 @@ expected="./usr/bin/tarivo
 ./usr/share/icons/hicolor/24x24/apps/$app.png
 ./usr/share/icons/hicolor/32x32/apps/$app.png
 ./usr/share/icons/hicolor/48x48/apps/$app.png
+./usr/share/icons/hicolor/64x64/apps/$app.png
+./usr/share/icons/hicolor/128x128/apps/$app.png
 ./usr/share/icons/hicolor/scalable/apps/$app.svg
 ./usr/share/doc/tarivo/copyright
-./usr/share/doc/tarivo/changelog.gz"
+./usr/share/doc/tarivo/changelog.gz
+./usr/share/man/man1/tarivo.1.gz
+./usr/share/lintian/overrides/tarivo"
 for path in $expected; do
     check "the package holds $path" contains "$listing" " $path\$"
 done
@@ -108,7 +126,7 @@ check "the menu entry starts the installed program" grep -qx "Exec=tarivo" "$des
 check "the menu entry shows the installed icon" grep -qx "Icon=$app" "$desktop"
 check "the menu entry is filed under Office and Finance" grep -qx "Categories=Office;Finance;" "$desktop"
 check "the menu entry has a Serbian comment" grep -qx "Comment=Obračun utroška električne energije za domaćinstvo" "$desktop"
-for size in 16 24 32 48; do
+for size in 16 24 32 48 64 128; do
     # PNG width and height: big-endian words at bytes 16 and 20.
     dimensions=$(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" |
         awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
@@ -120,6 +138,13 @@ check "the copyright names the holder and the rights" \
 check "the changelog opens with this version" \
     sh -c "gzip -dc '$doc/changelog.gz' | head -n 1 | grep -q '^tarivo ($version) '"
 check "the metainfo names this version" grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.xml"
+# One release for each changelog entry, dated as the entry is.
+releases=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$root/usr/share/metainfo/$app.metainfo.xml")
+entries=$(gzip -dc "$doc/changelog.gz" | awk '
+    /^tarivo \(/ { version = substr($2, 2, length($2) - 2) }
+    /^ -- / { cmd = "date -u -d \"" substr($0, index($0, ">  ") + 3) "\" +%F"; cmd | getline day; close(cmd); print version, day }')
+check "the metainfo's releases are the changelog's entries, with their dates" \
+    test "$releases" = "$entries"
 check "the scalable icon is an SVG drawing" grep -q "<svg" "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
 for binary in bin/tarivo "$module"; do
     check "the installed $binary carries no debug information" \
@@ -140,5 +165,63 @@ check "the program looks for the printing module where the package puts it" \
 check "the printing module offers its factory" \
     sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' tarivo_create_bill_printer_v2\$'"
 
-echo "package test: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+check "the manual page names the printing module's place" \
+    sh -c "gzip -dc '$root/usr/share/man/man1/tarivo.1.gz' | grep -qxF '.I /usr/$module'"
+check "the screenshot in the metainfo has an address" \
+    grep -q '<image type="source"[^>]*>https://[^<]*\.png</image>' "$root/usr/share/metainfo/$app.metainfo.xml"
+
+# Debian's package checker at its most demanding: no error and no warning.
+# Its infos are shown for the reader; the overrides the package ships say
+# why each accepted tag is accepted.
+if command -v lintian >/dev/null 2>&1; then
+    # It fails on an error or a warning, and when it cannot check at all.
+    if lintian --fail-on error,warning --info --display-info --pedantic "$deb" >"$work/lintian.log" 2>&1; then
+        lintian_status=0
+    else
+        lintian_status=$?
+    fi
+    grep -v '^N:' "$work/lintian.log" || true
+    check "lintian reports no error and no warning (exit status $lintian_status)" test "$lintian_status" -eq 0
+    check "lintian lists no error and no warning" sh -c "! grep -q '^[EW]: ' '$work/lintian.log'"
+else
+    echo "SKIP: lintian is missing (Debian package lintian): the package is not checked by it"
+    skipped="$skipped lintian"
+fi
+
+# The desktop ties the program's windows to its menu entry and icon by the
+# X11 window class. The installed program is started under a virtual X
+# server of its own and its main window's class is read.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+check "the menu entry names the window class" test -n "$wm_class"
+if command -v Xvfb >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1; then
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    tries=0
+    while [ ! -s "$work/display" ] && [ "$tries" -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+    display=":$(cat "$work/display")"
+    DISPLAY="$display" QT_QPA_PLATFORM=xcb "$root/usr/bin/tarivo" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    shown=""
+    tries=0
+    while [ -z "$shown" ] && [ "$tries" -lt 200 ]; do
+        shown=$(xprop -display "$display" -name Tarivo WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+        [ -n "$shown" ] || sleep 0.1
+        tries=$((tries + 1))
+    done
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    [ -n "$shown" ] || cat "$work/program.log"
+    check "the program's window class ($shown) is the menu entry's StartupWMClass ($wm_class)" \
+        test "$shown" = "$wm_class"
+else
+    echo "SKIP: Xvfb or xprop is missing (Debian packages xvfb, x11-utils): the window class is not checked"
+    skipped="$skipped window-class"
+fi
+
+echo "package test: $passes passed, $failures failed${skipped:+, skipped:$skipped}"
+[ "$failures" -eq 0 ] || exit 1
+[ -z "$skipped" ] || exit 77

@@ -172,7 +172,7 @@ QString numberText(double value, const NumberLocale &locale)
     if (value == 0)
         return u"0"_s;
     if (!std::isfinite(value))
-        return QString::fromLatin1(std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf"));
+        return std::isnan(value) ? u"NaN"_s : (value > 0 ? u"Inf"_s : u"-Inf"_s);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     QString text = QString::fromLatin1(buffer);

@@ -226,7 +226,7 @@ void TestForm3Layout::controls_data()
             {u"Picture3", "QLabel", {384, 608, 9, 40}, u"", false},
             {u"Image1", "QLabel", {245, 231, 66, 57}, u"", false},
             {u"Label35", "QLabel", {240, 232, 81, 57}, u"", true},
-            {u"Label29(2)", "QLabel", {760, 608, 153, 17}, nullptr, true},
+            {u"Label29(2)", "QLabel", {760, 608, 153, 17}, u"Tarivo 2.09", true},
             {u"Label29(0)", "QLabel", {720, 632, 201, 17}, nullptr, true},
             {u"Line1", "QFrame", {8, 48, 505, 1}, u"", true},
             {u"Line2", "QFrame", {8, 48, 1, 41}, u"", true},

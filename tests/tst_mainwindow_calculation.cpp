@@ -345,9 +345,13 @@ void TestMainWindowCalculation::digitCountDialogWeights_data()
     QTest::addColumn<int>("pixels");
 
     // Only the heading and the list are bold.
-    for (const auto &[form, vt] : {std::pair{"Form4", true}, std::pair{"Form5", false}}) {
+    struct Dialog {
+        const char *form;
+        bool vt;
+    };
+    for (const Dialog dialog : {Dialog{"Form4", true}, Dialog{"Form5", false}}) {
         const auto row = [&](const char *control, bool bold, int pixels) {
-            QTest::addRow("%s %s", form, control) << vt << QString::fromLatin1(control) << bold << pixels;
+            QTest::addRow("%s %s", dialog.form, control) << dialog.vt << QString::fromLatin1(control) << bold << pixels;
         };
         row("Label2", true, 16);
         row("Combo1", true, 13);
