@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dropdown.h"
+#include "picturecommand.h"
 #include "screenpicture.h"
 #include "uifont.h"
 #include "vatcaption.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QStringList>
 
 #include <array>
@@ -344,7 +344,7 @@ void addField(QWidget *surface, const FieldRow &row)
 
 void addCommand(QWidget *surface, const CommandRow &row)
 {
-    auto *command = new QPushButton(surface);
+    auto *command = new PictureCommand(surface);
     command->setObjectName(QString::fromUtf16(row.name));
     command->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
     QPalette palette = command->palette();
