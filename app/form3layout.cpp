@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dropdown.h"
+#include "hotspot.h"
 #include "picturecommand.h"
 #include "screenpicture.h"
 #include "uifont.h"
@@ -373,8 +374,9 @@ void addWarningHotspot(QWidget *surface)
     highlight->hide();
     // Created after the highlight so that it lies above it and keeps receiving
     // the pointer while the highlight is shown.
-    QLabel *hotspot = addLabel(surface, u"Label35"_s, twipsRect(3600, 3480, 1215, 855), QString(),
-                               LabelLook{});
+    auto *hotspot = new Hotspot(surface);
+    hotspot->setObjectName(u"Label35"_s);
+    hotspot->setGeometry(twipsRect(3600, 3480, 1215, 855));
     hotspot->setCursor(Qt::WhatsThisCursor);
     hotspot->setMouseTracking(true);
 }
