@@ -5,12 +5,15 @@
 //            close it with its close box
 //   warning  calculate with a wrong reading, let the warning box show,
 //            press its OK
+//   typing   type all twelve fields over their old texts, key by key, and
+//            calculate (not run unless asked: it grows with the fields' undo
+//            history, which the toolkit keeps so that Ctrl+Z reaches back)
 // After a warm-up, it prints how much the heap grew per repetition: the
 // bytes malloc has handed out and not had back (mallinfo2), and the
 // process's anonymous memory (/proc/self/smaps_rollup), which also holds
 // what malloc keeps for reuse.
 //
-//   tarivo_soak [--repeat N] [--warm-up N] [--settle-ms N] [bill|warning ...]
+//   tarivo_soak [--repeat N] [--warm-up N] [--settle-ms N] [bill|warning|typing ...]
 //
 // Defaults: 300 repetitions after 20 of warm-up, 60 ms for a window to show,
 // both actions. Needs an X server: bench/soak.sh starts Xvfb when no display
@@ -21,9 +24,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -94,6 +100,37 @@ void warnAndAnswer(MainWindow &window, int settleMs)
     settle(1);
 }
 
+// The household's worked example.
+const std::pair<const char16_t *, const char16_t *> workedExample[] = {
+    {u"txtVT1", u"0"},         {u"txtMT1", u"0"},     {u"Combo1", u"01"},   {u"Combo2", u"jan"},
+    {u"txtVT2", u"1500"},      {u"txtMT2", u"500"},   {u"Combo3", u"31"},   {u"Combo4", u"jan"},
+    {u"Combo5", u"monofazno"}, {u"Text1", u"2008"},   {u"Text2", u"2008"},  {u"Combo6", u"bez limitatora"}};
+
+void typeInto(QWidget *field, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        edit = combo->lineEdit();
+    if (!edit)
+        return;
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+void typeFormAndCalculate(MainWindow &window, int settleMs)
+{
+    for (const auto &[field, text] : workedExample)
+        typeInto(window.control(QString::fromUtf16(field)), QString::fromUtf16(text));
+    command(window, u"Command1"_s)->click();
+    settle(settleMs);
+}
+
 void soak(const char *what, int warmUp, int repeat, const std::function<void()> &once)
 {
     for (int i = 0; i < warmUp; ++i)
@@ -137,10 +174,11 @@ int main(int argc, char *argv[])
             warmUp = number();
         else if (argument == u"--settle-ms")
             settleMs = number();
-        else if (argument == u"bill" || argument == u"warning")
+        else if (argument == u"bill" || argument == u"warning" || argument == u"typing")
             actions << argument;
         else {
-            std::fprintf(stderr, "usage: tarivo_soak [--repeat N] [--warm-up N] [--settle-ms N] [bill|warning ...]\n");
+            std::fprintf(stderr,
+                         "usage: tarivo_soak [--repeat N] [--warm-up N] [--settle-ms N] [bill|warning|typing ...]\n");
             return 2;
         }
     }
@@ -155,12 +193,8 @@ int main(int argc, char *argv[])
     window.show();
     settle(300);
 
-    // The household's worked example, calculated once: the bill shows figures.
-    const std::pair<const char16_t *, const char16_t *> form[] = {
-        {u"txtVT1", u"0"},      {u"txtMT1", u"0"},     {u"Combo1", u"01"},   {u"Combo2", u"jan"},
-        {u"txtVT2", u"1500"},   {u"txtMT2", u"500"},   {u"Combo3", u"31"},   {u"Combo4", u"jan"},
-        {u"Combo5", u"monofazno"}, {u"Text1", u"2008"}, {u"Text2", u"2008"}, {u"Combo6", u"bez limitatora"}};
-    for (const auto &[field, text] : form)
+    // The worked example, calculated once: the bill shows figures.
+    for (const auto &[field, text] : workedExample)
         window.setFieldText(QString::fromUtf16(field), QString::fromUtf16(text));
     command(window, u"Command1"_s)->click();
     settle(settleMs);
@@ -168,6 +202,8 @@ int main(int argc, char *argv[])
     for (const QString &action : actions) {
         if (action == u"bill") {
             soak("bill opened and closed", warmUp, repeat, [&] { openAndCloseBill(window, settleMs); });
+        } else if (action == u"typing") {
+            soak("form typed and calculated", warmUp, repeat, [&] { typeFormAndCalculate(window, settleMs); });
         } else {
             // A letter in the new VT reading: refused with the warning box.
             window.setFieldText(u"txtVT2"_s, u"15OO"_s);
