@@ -27,7 +27,7 @@ const AccessibleText descriptions[] = {
     {u"Command1", u"Obračunaj", u"Izračunava račun iz unetih podataka"},
     {u"Command3", u"Štampaj", u"Otvara račun za štampu"},
     {u"Command2", u"Izlaz", u"Završava program"},
-    {u"Label35", u"Obračunska snaga, objašnjenje", u"Otvara objašnjenje obračunske snage"},
+    {u"Label35", u"Obračunska snaga, objašnjenje", u"Otvara objašnjenje obračunske snage (taster F1)"},
 
     // The result grid: zone, register, column.
     {u"Label4", u"", u"Zelena zona, Veća Tarifa, kWh"},

@@ -2,6 +2,8 @@
 
 #include "controls.h"
 #include "dropdown.h"
+#include "hotspot.h"
+#include "picturecommand.h"
 #include "screenpicture.h"
 #include "uifont.h"
 #include "vatcaption.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QStringList>
 
 #include <array>
@@ -344,7 +345,7 @@ void addField(QWidget *surface, const FieldRow &row)
 
 void addCommand(QWidget *surface, const CommandRow &row)
 {
-    auto *command = new QPushButton(surface);
+    auto *command = new PictureCommand(surface);
     command->setObjectName(QString::fromUtf16(row.name));
     command->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
     QPalette palette = command->palette();
@@ -373,8 +374,9 @@ void addWarningHotspot(QWidget *surface)
     highlight->hide();
     // Created after the highlight so that it lies above it and keeps receiving
     // the pointer while the highlight is shown.
-    QLabel *hotspot = addLabel(surface, u"Label35"_s, twipsRect(3600, 3480, 1215, 855), QString(),
-                               LabelLook{});
+    auto *hotspot = new Hotspot(surface);
+    hotspot->setObjectName(u"Label35"_s);
+    hotspot->setGeometry(twipsRect(3600, 3480, 1215, 855));
     hotspot->setCursor(Qt::WhatsThisCursor);
     hotspot->setMouseTracking(true);
 }

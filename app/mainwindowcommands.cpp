@@ -6,6 +6,7 @@
 #include "calculation.h"
 #include "clickwatcher.h"
 #include "digitcountdialog.h"
+#include "hotspot.h"
 #include "textnumbers.h"
 #include "usernotifier.h"
 
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +53,11 @@ void MainWindow::connectCommands()
     auto *clicks = new ClickWatcher(this);
     for (QWidget *clickable : {control(u"Label35"_s), control(u"Picture1"_s), m_surface})
         clicks->watch(clickable);
+    // F1 is where a keyboard asks for help, and the rules are help about the
+    // charge the two lists beside the sign set; no menu holds them. The key
+    // clicks the sign itself, so both run the very same handler.
+    auto *sign = static_cast<Hotspot *>(control(u"Label35"_s));
+    sign->setPress(QKeySequence(Qt::Key_F1), [clicks, sign] { clicks->click(sign); });
     connect(clicks, &ClickWatcher::clicked, this, [this](QWidget *clicked) {
         if (clicked == m_surface) {
             hideInformationWindows();

@@ -12,6 +12,11 @@ void ClickWatcher::watch(QWidget *control)
     control->installEventFilter(this);
 }
 
+void ClickWatcher::click(QWidget *control)
+{
+    Q_EMIT clicked(control);
+}
+
 bool ClickWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;

@@ -19,6 +19,9 @@ public:
 
     void watch(QWidget *control);
 
+    // A click made by the program, as a push button's click() makes one.
+    void click(QWidget *control);
+
 Q_SIGNALS:
     void clicked(QWidget *control);
 

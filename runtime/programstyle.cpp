@@ -3,10 +3,14 @@
 #include "deferredicon.h"
 #include "storedpicture.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSize>
+#include <QStyleOption>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +36,37 @@ class ProgramStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
-        const bool leftToRight = !widget || widget->layoutDirection() == Qt::LeftToRight;
+        // Made once for each kind, direction and size and handed out again:
+        // the toolkit keeps an icon's pictures in its picture cache by the
+        // icon's identity, and every warning box asks for its button's and
+        // its sign's icon, so icons made afresh would pile up there.
+        const IconKey key{which, option ? option->direction : QGuiApplication::layoutDirection(),
+                          !widget || widget->layoutDirection() == Qt::LeftToRight,
+                          option ? option->rect.size() : QSize()};
+        if (const auto made = m_icons.constFind(key); made != m_icons.cend())
+            return *made;
+        const QIcon icon = makeStandardIcon(which, option, widget, key.widgetLeftToRight);
+        m_icons.insert(key, icon);
+        return icon;
+    }
+
+private:
+    struct IconKey {
+        StandardPixmap which;
+        Qt::LayoutDirection direction;
+        bool widgetLeftToRight;
+        QSize size;
+        friend bool operator==(const IconKey &, const IconKey &) = default;
+        friend size_t qHash(const IconKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, int(key.which), int(key.direction), key.widgetLeftToRight, key.size.width(),
+                              key.size.height());
+        }
+    };
+
+    QIcon makeStandardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget,
+                           bool leftToRight) const
+    {
         if (which != SP_ToolBarHorizontalExtensionButton || !leftToRight)
             return QProxyStyle::standardIcon(which, option, widget);
         // Every menu bar gets this icon for the button that shows the menus
@@ -46,6 +80,8 @@ public:
             return icon;
         });
     }
+
+    mutable QHash<IconKey, QIcon> m_icons;
 };
 
 } // namespace

@@ -9,7 +9,9 @@ namespace tarivo {
 // asks for when it is made, is read as the PNG it is. Qt's own way reads it
 // by guessing the file's format, which loads every image-format plugin (SVG,
 // JPEG, GIF, ICO) at start-up; the program itself only shows PNGs and raw
-// pixels. Set it on the application before the first window is made.
+// pixels. Its standard icons (a message box's sign, a button's picture) are
+// made once for each kind and size and handed out again. Set it on the
+// application before the first window is made.
 QStyle *makeProgramStyle();
 
 } // namespace tarivo

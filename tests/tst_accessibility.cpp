@@ -88,6 +88,7 @@ private slots:
     void openedDropDownListFollowsTheKeys();
     void everyFieldListAndCommandOfTheMainWindowIsNamed();
     void noCaptionOrCellOfTheMainWindowHidesItsText();
+    void warningSignPressOpensTheRules();
 
     void billCellReadsItsFigureFirst_data();
     void billCellReadsItsFigureFirst();
@@ -303,6 +304,31 @@ void TstAccessibility::noCaptionOrCellOfTheMainWindowHidesItsText()
         if (label->frameShape() == QFrame::Panel)
             QVERIFY2(!spoken(label, QAccessible::Description).isEmpty(), qPrintable(label->objectName()));
     }
+}
+
+// The warning sign answers the pointer alone on screen; assistive technology
+// presses it, and learns the key that does the same.
+void TstAccessibility::warningSignPressOpensTheRules()
+{
+    QWidget *sign = m_main->control(u"Label35"_s);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(sign);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QVERIFY(spoken(sign, QAccessible::Description).contains(u"F1"_s));
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{u"F1"_s});
+
+    QWidget *focused = QApplication::focusWidget();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(m_main->sideWindowVisible(u"Form8"_s));
+    for (const QString &other : {u"Form1"_s, u"Form2"_s, u"Form6"_s, u"Form7"_s})
+        QVERIFY2(!m_main->sideWindowVisible(other), qPrintable(other));
+    // Pressed from afar: the sign takes no focus and keeps out of the Tab chain.
+    QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(m_main->notifier.beeps, 0);
 }
 
 void TstAccessibility::billCellReadsItsFigureFirst_data()

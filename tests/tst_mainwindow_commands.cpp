@@ -242,28 +242,34 @@ void TestMainWindowCommands::ctrlOIsACalculationClick()
     QCOMPARE(keyed.notifier.texts, QStringList{u"U nekom od polja za mesec niste uneli odgovarajući podatak!"_s});
 }
 
-// Keys pressed in a field or on a command, with a complete form: only the two
-// shortcuts do anything.
+// Keys pressed in a field or on a command, with a complete form: only the
+// three shortcuts do anything.
 void TestMainWindowCommands::keys_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("beeps");
-    QTest::addColumn<bool>("billOpens");
+    QTest::addColumn<QStringList>("opened");
 
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+O in a reading") << u"txtMT1"_s << int(Qt::Key_O) << ctrl << 1 << false;
-    QTest::newRow("Ctrl+O in a list") << u"Combo5"_s << int(Qt::Key_O) << ctrl << 1 << false;
-    QTest::newRow("Ctrl+P in a year") << u"Text1"_s << int(Qt::Key_P) << ctrl << 0 << true;
-    QTest::newRow("Return in a reading") << u"txtVT1"_s << int(Qt::Key_Return) << none << 0 << false;
-    QTest::newRow("Enter in a reading") << u"txtVT2"_s << int(Qt::Key_Enter) << none << 0 << false;
-    QTest::newRow("Return in a list") << u"Combo6"_s << int(Qt::Key_Return) << none << 0 << false;
-    QTest::newRow("Esc in a reading") << u"txtVT1"_s << int(Qt::Key_Escape) << none << 0 << false;
-    QTest::newRow("Esc in a year") << u"Text2"_s << int(Qt::Key_Escape) << none << 0 << false;
-    QTest::newRow("Return on the calculation command") << u"Command1"_s << int(Qt::Key_Return) << none << 0 << false;
-    QTest::newRow("Return on the print command") << u"Command3"_s << int(Qt::Key_Return) << none << 0 << false;
-    QTest::newRow("Esc on the exit command") << u"Command2"_s << int(Qt::Key_Escape) << none << 0 << false;
+    const QStringList nothing, bill{u"Form6"_s}, rules{u"Form8"_s};
+    QTest::newRow("Ctrl+O in a reading") << u"txtMT1"_s << int(Qt::Key_O) << ctrl << 1 << nothing;
+    QTest::newRow("Ctrl+O in a list") << u"Combo5"_s << int(Qt::Key_O) << ctrl << 1 << nothing;
+    QTest::newRow("Ctrl+P in a year") << u"Text1"_s << int(Qt::Key_P) << ctrl << 0 << bill;
+    QTest::newRow("F1 in a reading") << u"txtVT1"_s << int(Qt::Key_F1) << none << 0 << rules;
+    QTest::newRow("F1 in a list") << u"Combo6"_s << int(Qt::Key_F1) << none << 0 << rules;
+    QTest::newRow("F1 on a command") << u"Command2"_s << int(Qt::Key_F1) << none << 0 << rules;
+    QTest::newRow("Return in a reading") << u"txtVT1"_s << int(Qt::Key_Return) << none << 0 << nothing;
+    QTest::newRow("Enter in a reading") << u"txtVT2"_s << int(Qt::Key_Enter) << none << 0 << nothing;
+    QTest::newRow("Return in a list") << u"Combo6"_s << int(Qt::Key_Return) << none << 0 << nothing;
+    QTest::newRow("Esc in a reading") << u"txtVT1"_s << int(Qt::Key_Escape) << none << 0 << nothing;
+    QTest::newRow("Esc in a year") << u"Text2"_s << int(Qt::Key_Escape) << none << 0 << nothing;
+    QTest::newRow("Return on the calculation command") << u"Command1"_s << int(Qt::Key_Return) << none << 0 << nothing;
+    QTest::newRow("Return on the print command") << u"Command3"_s << int(Qt::Key_Return) << none << 0 << nothing;
+    QTest::newRow("Esc on the exit command") << u"Command2"_s << int(Qt::Key_Escape) << none << 0 << nothing;
+    // Help about the focused control is Shift+F1 where a program offers it.
+    QTest::newRow("Shift+F1 in a reading") << u"txtVT1"_s << int(Qt::Key_F1) << int(Qt::ShiftModifier) << 0 << nothing;
 }
 
 void TestMainWindowCommands::keys()
@@ -272,7 +278,7 @@ void TestMainWindowCommands::keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, beeps);
-    QFETCH(bool, billOpens);
+    QFETCH(QStringList, opened);
 
     WindowFixture f;
     f.fill(workedExampleInput());
@@ -284,7 +290,7 @@ void TestMainWindowCommands::keys()
     QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.notifier.beeps, beeps);
     QCOMPARE(f.notifier.texts, QStringList());
-    QCOMPARE(f.sideWindowVisible(u"Form6"_s), billOpens);
+    QCOMPARE(visibleOf(f, sideForms, true), opened);
     QCOMPARE(f.text(u"Label28"_s).isEmpty(), beeps == 0);
     QVERIFY(!f.window->exitTimer()->isActive());
     QCOMPARE(f.endRequests, 0);
