@@ -131,7 +131,12 @@ void MainWindow::openBill()
     // as a new window does, and on closing gives it back to the field that
     // had it here.
     BillWindow *bill = m_bill.get();
-    bill->activateWindow();
+    // Asked once the window manager has it on screen: a window manager may
+    // pass over a request for a window it has not mapped yet.
+    QTimer::singleShot(0, bill, [bill] {
+        bill->raise();
+        bill->activateWindow();
+    });
     connect(bill, &BillWindow::closed, this, &MainWindow::takeBackKeyboard, Qt::UniqueConnection);
 }
 
