@@ -14,7 +14,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-packages.sh orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox \
-    at-spi2-core xvfb xdotool x11-utils dbus locales python3-gi gir1.2-atspi-2.0
+    at-spi2-core xvfb xdotool x11-utils dbus locales
 
 program="$(realpath "${TARIVO_BUILD_DIR:-build}/bin/tarivo")"
 work="$(mktemp -d)"

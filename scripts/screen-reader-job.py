@@ -140,9 +140,9 @@ def play():
     step("Tab to U redu", "Tab")
     step("Space: the calculation completes", "space", pause=4)
     step("Orca+KP7: flat review, first line", "Insert+KP_Home")
-    for line in range(2, 31):
+    for line in range(2, 25):
         step("KP9: flat review, line %d" % line, "KP_Prior", pause=0.8)
-    step("Escape leaves flat review; Tab", "Tab")
+    step("Tab leaves flat review for the next field", "Tab")
     step("Ctrl+P opens the bill", "ctrl+p", pause=3)
     step("Tab to the print command", "Tab")
     step("Space prints: the printer dialog", "space", pause=4)
