@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -122,10 +123,21 @@ int main(int argc, char **argv)
     std::unique_ptr<QProcess> screen;
     std::unique_ptr<QProcess> bus;
     std::unique_ptr<QProcess> accessibilityBus;
+    const QTemporaryDir runtimeFolder;
     const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
     const QString dbus = QStandardPaths::findExecutable(u"dbus-daemon"_s);
     const QString launcher = u"/usr/libexec/at-spi-bus-launcher"_s;
     if (!xvfb.isEmpty() && !dbus.isEmpty() && QFileInfo(launcher).isExecutable()) {
+        screen = std::make_unique<QProcess>();
+        const QByteArray display = firstLineOf(*screen, xvfb, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
+                                                               u"1280x1024x24"_s, u"-nolisten"_s, u"tcp"_s});
+        if (display.isEmpty())
+            qFatal("Xvfb did not start");
+        qputenv("DISPLAY", ":" + display);
+        // Everything after this sees only that screen and that folder: the
+        // accessibility bus marks the root window of the screen it starts on
+        // and puts its socket in the runtime folder, where a desktop's own is.
+        qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
         bus = std::make_unique<QProcess>();
         const QByteArray address = firstLineOf(*bus, dbus, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
         if (address.isEmpty())
@@ -137,12 +149,6 @@ int main(int argc, char **argv)
         if (!accessibilityBus->waitForStarted())
             qFatal("at-spi-bus-launcher did not start");
         QThread::sleep(1);
-        screen = std::make_unique<QProcess>();
-        const QByteArray display = firstLineOf(*screen, xvfb, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
-                                                               u"1280x1024x24"_s, u"-nolisten"_s, u"tcp"_s});
-        if (display.isEmpty())
-            qFatal("Xvfb did not start");
-        qputenv("DISPLAY", ":" + display);
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         screenStarted = true;
