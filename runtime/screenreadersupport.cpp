@@ -83,12 +83,12 @@ public:
 // focus. They tell nothing then that the focus news does not: the reader
 // says the field's text, selected or not, as it comes to the field.
 QPointer<QWidget> enteredField;
-QAccessible::UpdateHandler qtHandler = nullptr;
+QAccessible::UpdateHandler earlierHandler = nullptr;
 
 void passOn(QAccessibleEvent *event)
 {
-    if (qtHandler) {
-        qtHandler(event);
+    if (earlierHandler) {
+        earlierHandler(event);
         return;
     }
     // Qt's own path to the screen reader is the one taken with no handler.
@@ -178,7 +178,7 @@ void prepareScreenReaderSupport()
 void announceFocusFirst(QWidget &control)
 {
     static FocusFirst *const filter = [] {
-        qtHandler = QAccessible::installUpdateHandler(holdCaretUntilFocus);
+        earlierHandler = QAccessible::installUpdateHandler(holdCaretUntilFocus);
         return new FocusFirst(QCoreApplication::instance());
     }();
     control.installEventFilter(filter);
