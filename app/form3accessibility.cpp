@@ -1,20 +1,26 @@
 #include "form3accessibility.h"
 
 #include "accessibletexts.h"
+#include "screenreadersupport.h"
 #include "vatcaption.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace tarivo {
 namespace {
 
 const AccessibleText descriptions[] = {
-    // Inputs, in the order the household fills them.
-    {u"txtVT1", u"Staro stanje VT", u"Prethodno stanje brojila, Veća Tarifa"},
-    {u"txtMT1", u"Staro stanje MT", u"Prethodno stanje brojila, Manja Tarifa"},
-    {u"Combo1", u"Dan starog očitavanja", u"Dan prethodnog očitavanja, od 01 do 31"},
-    {u"Combo2", u"Mesec starog očitavanja", u"Mesec prethodnog očitavanja, od jan do dec"},
-    {u"Text1", u"Godina starog očitavanja", u"Godina prethodnog očitavanja"},
+    // Inputs, in the order the household fills them. "Staro", as the
+    // window's own caption says it.
+    {u"txtVT1", u"Staro stanje VT", u"Staro stanje brojila, Veća Tarifa"},
+    {u"txtMT1", u"Staro stanje MT", u"Staro stanje brojila, Manja Tarifa"},
+    {u"Combo1", u"Dan starog očitavanja", u"Dan starog očitavanja, od 01 do 31"},
+    {u"Combo2", u"Mesec starog očitavanja", u"Mesec starog očitavanja, od jan do dec"},
+    {u"Text1", u"Godina starog očitavanja", u"Godina starog očitavanja"},
     {u"txtVT2", u"Novo stanje VT", u"Novo stanje brojila, Veća Tarifa"},
     {u"txtMT2", u"Novo stanje MT", u"Novo stanje brojila, Manja Tarifa"},
     {u"Combo3", u"Dan novog očitavanja", u"Dan novog očitavanja, od 01 do 31"},
@@ -28,39 +34,49 @@ const AccessibleText descriptions[] = {
     {u"Command3", u"Štampaj", u"Otvara račun za štampu"},
     {u"Command2", u"Izlaz", u"Završava program"},
     {u"Label35", u"Obračunska snaga, objašnjenje", u"Otvara objašnjenje obračunske snage (taster F1)"},
+};
 
-    // The result grid: zone, register, column.
-    {u"Label4", u"", u"Zelena zona, Veća Tarifa, kWh"},
-    {u"Label5", u"", u"Zelena zona, Veća Tarifa, din / kWh"},
-    {u"Label6", u"", u"Zelena zona, Veća Tarifa, Ukupno din"},
-    {u"Label7", u"", u"Zelena zona, Manja Tarifa, kWh"},
-    {u"Label8", u"", u"Zelena zona, Manja Tarifa, din / kWh"},
-    {u"Label9", u"", u"Zelena zona, Manja Tarifa, Ukupno din"},
-    {u"Label10", u"", u"Plava zona, Veća Tarifa, kWh"},
-    {u"Label11", u"", u"Plava zona, Veća Tarifa, din / kWh"},
-    {u"Label12", u"", u"Plava zona, Veća Tarifa, Ukupno din"},
-    {u"Label13", u"", u"Plava zona, Manja Tarifa, kWh"},
-    {u"Label14", u"", u"Plava zona, Manja Tarifa, din / kWh"},
-    {u"Label15", u"", u"Plava zona, Manja Tarifa, Ukupno din"},
-    {u"Label16", u"", u"Crvena zona, Veća Tarifa, kWh"},
-    {u"Label17", u"", u"Crvena zona, Veća Tarifa, din / kWh"},
-    {u"Label18", u"", u"Crvena zona, Veća Tarifa, Ukupno din"},
-    {u"Label19", u"", u"Crvena zona, Manja Tarifa, kWh"},
-    {u"Label20", u"", u"Crvena zona, Manja Tarifa, din / kWh"},
-    {u"Label21", u"", u"Crvena zona, Manja Tarifa, Ukupno din"},
+// Each result cell says what it is with its figure: zone, register and
+// column for the grid, the caption for a total.
+const CaptionedValue results[] = {
+    {u"Label4", u"Zelena zona, Veća Tarifa, kWh", u""},
+    {u"Label5", u"Zelena zona, Veća Tarifa, din / kWh", u""},
+    {u"Label6", u"Zelena zona, Veća Tarifa, Ukupno din", u""},
+    {u"Label7", u"Zelena zona, Manja Tarifa, kWh", u""},
+    {u"Label8", u"Zelena zona, Manja Tarifa, din / kWh", u""},
+    {u"Label9", u"Zelena zona, Manja Tarifa, Ukupno din", u""},
+    {u"Label10", u"Plava zona, Veća Tarifa, kWh", u""},
+    {u"Label11", u"Plava zona, Veća Tarifa, din / kWh", u""},
+    {u"Label12", u"Plava zona, Veća Tarifa, Ukupno din", u""},
+    {u"Label13", u"Plava zona, Manja Tarifa, kWh", u""},
+    {u"Label14", u"Plava zona, Manja Tarifa, din / kWh", u""},
+    {u"Label15", u"Plava zona, Manja Tarifa, Ukupno din", u""},
+    {u"Label16", u"Crvena zona, Veća Tarifa, kWh", u""},
+    {u"Label17", u"Crvena zona, Veća Tarifa, din / kWh", u""},
+    {u"Label18", u"Crvena zona, Veća Tarifa, Ukupno din", u""},
+    {u"Label19", u"Crvena zona, Manja Tarifa, kWh", u""},
+    {u"Label20", u"Crvena zona, Manja Tarifa, din / kWh", u""},
+    {u"Label21", u"Crvena zona, Manja Tarifa, Ukupno din", u""},
 
-    // Totals, as their captions call them.
-    {u"Label36", u"", u"Utrošena električna energija, din"},
-    {u"Label24", u"", u"Naknada za merno mesto, din"},
-    {u"Label37", u"", u"Obračunska snaga brojila, din"},
-    {u"Label26", u"", u"Ukupno zaduženje bez PDV-a, din"},
-    {u"Label27", u"", vatAccessibleDescription.data()},
-    {u"Label28", u"", u"Ukupno zaduženje sa PDV-om, din"},
+    {u"Label36", u"Utrošena električna energija", u"din"},
+    {u"Label24", u"Naknada za merno mesto", u"din"},
+    {u"Label37", u"Obračunska snaga brojila", u"din"},
+    {u"Label26", u"Ukupno zaduženje bez PDV-a", u"din"},
+    {u"Label27", vatAccessibleCaption.data(), u"din"},
+    {u"Label28", u"Ukupno zaduženje sa PDV-om", u"din"},
 
-    // The lines that appear with the first result.
-    {u"Label2(6)", u"", u"Obračunska snaga"},
-    {u"Label2(7)", u"", u"Obračunska snaga u kW"},
-    {u"Label22", u"", u"Broj dana za koji se vrši obračunavanje"},
+    {u"Label2(7)", u"Obračunska snaga", u""},
+    {u"Label22", u"Broj dana za koji se vrši obračunavanje", u""},
+};
+
+// Captions whose words the cells above carry: a review of the window would
+// read each twice, and apart from its figure. The limiter's caption too: a
+// review reads the drop-down's name ("Amperaža limitatora") right before it.
+const char16_t *const carriedCaptions[] = {
+    u"Label1(4)", u"Label1(5)", u"Label1(6)",
+    u"Label3(0)", u"Label3(1)", u"Label3(2)", u"Label3(3)", u"Label3(4)", u"Label3(5)",
+    u"Label25(1)", u"Label25(2)", u"Label25(4)", u"Label25(5)", u"Label25(6)", u"Label25(7)",
+    u"Label23", u"Label2(5)",
 };
 
 } // namespace
@@ -68,6 +84,14 @@ const AccessibleText descriptions[] = {
 void describeForm3Controls(QWidget *surface)
 {
     applyAccessibleTexts(*surface, descriptions);
+    captionValues(*surface, results);
+    for (const char16_t *name : carriedCaptions)
+        hideFromScreenReaders(*surface->findChild<QLabel *>(QString::fromUtf16(name), Qt::FindDirectChildrenOnly));
+    // The frame lines: drawn for the eye only.
+    for (QFrame *frame : surface->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+        if (frame->objectName().startsWith(u"Line"))
+            hideFromScreenReaders(*frame);
+    }
 }
 
 } // namespace tarivo

@@ -10,6 +10,7 @@
 #include "form3menus.h"
 #include "picturesurface.h"
 #include "programicon.h"
+#include "screenreadersupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -56,6 +57,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
         m_services.billPrinter = m_modulePrinter.get();
     }
 
+    prepareScreenReaderSupport();
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Tarivo"_s);
     setWindowIcon(programIcon());

@@ -63,6 +63,7 @@ private:
     void calculate();
     void applyCalculation(const CalculationResult &result);
     void openBill();
+    void takeBackKeyboard();
     void requestExit();
     void endProgram();
     void hideInformationWindows();

@@ -101,6 +101,11 @@ void MainWindow::applyCalculation(const CalculationResult &result)
             break;
         }
     }
+    // A stopped run speaks for itself (a warning box, a dialog); a completed
+    // one changes only figures, which a screen reader does not watch.
+    if (result.end == CalculationEnd::Completed)
+        m_services.notifier->announce(u"Obračun je završen. Ukupno zaduženje sa PDV-om: %1 din."_s.arg(
+            fieldText(u"Label28"_s)));
 }
 
 DigitCountDialog *MainWindow::makeDigitCountDialog(bool vt)
@@ -123,8 +128,33 @@ BillWindow *MainWindow::makeBillWindow()
 void MainWindow::openBill()
 {
     // Any year text, even a blank or "0", lets the bill open; only an empty one does not.
-    if (!fieldText(u"Text1"_s).isEmpty())
-        m_bill.show();
+    if (fieldText(u"Text1"_s).isEmpty())
+        return;
+    const bool opening = !m_bill.isVisible();
+    m_bill.show();
+    if (!opening)
+        return;
+    // A tool window is not activated by being shown: it takes the keyboard
+    // as a new window does, and on closing gives it back to the field that
+    // had it here.
+    BillWindow *bill = m_bill.get();
+    // Asked once the window manager has it on screen: a window manager may
+    // pass over a request for a window it has not mapped yet.
+    QTimer::singleShot(0, bill, [bill] {
+        bill->raise();
+        bill->activateWindow();
+    });
+    connect(bill, &BillWindow::closed, this, &MainWindow::takeBackKeyboard, Qt::UniqueConnection);
+}
+
+void MainWindow::takeBackKeyboard()
+{
+    // Once the bill has gone: while it is there, it would keep the keyboard.
+    QTimer::singleShot(0, this, [this] {
+        activateWindow();
+        if (QWidget *field = focusWidget())
+            field->setFocus(Qt::ActiveWindowFocusReason);
+    });
 }
 
 void MainWindow::requestExit()

@@ -1,8 +1,11 @@
 #include "billaccessibility.h"
 
 #include "accessibletexts.h"
+#include "screenreadersupport.h"
 #include "vatcaption.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -12,54 +15,66 @@ namespace {
 
 const AccessibleText descriptions[] = {
     {u"Label1", u"Račun za utrošak električne energije", u""},
-    {u"Picture1", u"Štampaj račun", u"Bira štampač i štampa račun"},
+    {u"Picture1", u"Štampaj račun", u"Otvara izbor štampača i štampa račun"},
+};
 
+// Each figure says what it is, as on the main window.
+const CaptionedValue figures[] = {
     // Box 1: reading dates.
-    {u"Label4", u"", u"Prethodno stanje čitano dana, dan"},
-    {u"Label6", u"", u"Prethodno stanje čitano dana, mesec"},
-    {u"Label8", u"", u"Prethodno stanje čitano dana, godina"},
-    {u"Label5", u"", u"Novo stanje čitano dana, dan"},
-    {u"Label7", u"", u"Novo stanje čitano dana, mesec"},
-    {u"Label9", u"", u"Novo stanje čitano dana, godina"},
-    {u"Label10", u"", u"Broj dana između starog i novog stanja"},
+    {u"Label4", u"Prethodno stanje čitano dana, dan", u""},
+    {u"Label6", u"Prethodno stanje čitano dana, mesec", u""},
+    {u"Label8", u"Prethodno stanje čitano dana, godina", u""},
+    {u"Label5", u"Novo stanje čitano dana, dan", u""},
+    {u"Label7", u"Novo stanje čitano dana, mesec", u""},
+    {u"Label9", u"Novo stanje čitano dana, godina", u""},
+    {u"Label10", u"Broj dana između starog i novog stanja", u""},
 
     // Box 2: meter readings.
-    {u"Label11", u"", u"Stanje brojila, Prethodno VT"},
-    {u"Label12", u"", u"Stanje brojila, Novo VT"},
-    {u"Label13", u"", u"Stanje brojila, Prethodno MT"},
-    {u"Label14", u"", u"Stanje brojila, Novo MT"},
-    {u"Label16", u"", u"Ukupno VT, kWh"},
-    {u"Label18", u"", u"Ukupno MT, kWh"},
+    {u"Label11", u"Stanje brojila, Prethodno VT", u""},
+    {u"Label12", u"Stanje brojila, Novo VT", u""},
+    {u"Label13", u"Stanje brojila, Prethodno MT", u""},
+    {u"Label14", u"Stanje brojila, Novo MT", u""},
+    {u"Label16", u"Ukupno VT", u"kWh"},
+    {u"Label18", u"Ukupno MT", u"kWh"},
 
     // Box 3: the zone grid.
-    {u"Label20", u"", u"Zelena zona, Veća Tarifa, Potrošnja kWh"},
-    {u"Label21", u"", u"Zelena zona, Manja Tarifa, Potrošnja kWh"},
-    {u"Label22", u"", u"Plava zona, Veća Tarifa, Potrošnja kWh"},
-    {u"Label23", u"", u"Plava zona, Manja Tarifa, Potrošnja kWh"},
-    {u"Label24", u"", u"Crvena zona, Veća Tarifa, Potrošnja kWh"},
-    {u"Label25(0)", u"", u"Crvena zona, Manja Tarifa, Potrošnja kWh"},
-    {u"Label26", u"", u"Zelena zona, Veća Tarifa, Cena din / kWh"},
-    {u"Label27", u"", u"Zelena zona, Manja Tarifa, Cena din / kWh"},
-    {u"Label28", u"", u"Plava zona, Veća Tarifa, Cena din / kWh"},
-    {u"Label29(1)", u"", u"Plava zona, Manja Tarifa, Cena din / kWh"},
-    {u"Label30", u"", u"Crvena zona, Veća Tarifa, Cena din / kWh"},
-    {u"Label31", u"", u"Crvena zona, Manja Tarifa, Cena din / kWh"},
-    {u"Label32", u"", u"Zelena zona, Veća Tarifa, Iznos din"},
-    {u"Label33", u"", u"Zelena zona, Manja Tarifa, Iznos din"},
-    {u"Label34", u"", u"Plava zona, Veća Tarifa, Iznos din"},
-    {u"Label35", u"", u"Plava zona, Manja Tarifa, Iznos din"},
-    {u"Label36", u"", u"Crvena zona, Veća Tarifa, Iznos din"},
-    {u"Label37", u"", u"Crvena zona, Manja Tarifa, Iznos din"},
-    {u"Label41", u"", u"Ukupna potrošnja, kWh"},
-    {u"Label42(0)", u"", u"Ukupan iznos za energiju, din"},
+    {u"Label20", u"Zelena zona, Veća Tarifa, Potrošnja kWh", u""},
+    {u"Label21", u"Zelena zona, Manja Tarifa, Potrošnja kWh", u""},
+    {u"Label22", u"Plava zona, Veća Tarifa, Potrošnja kWh", u""},
+    {u"Label23", u"Plava zona, Manja Tarifa, Potrošnja kWh", u""},
+    {u"Label24", u"Crvena zona, Veća Tarifa, Potrošnja kWh", u""},
+    {u"Label25(0)", u"Crvena zona, Manja Tarifa, Potrošnja kWh", u""},
+    {u"Label26", u"Zelena zona, Veća Tarifa, Cena din / kWh", u""},
+    {u"Label27", u"Zelena zona, Manja Tarifa, Cena din / kWh", u""},
+    {u"Label28", u"Plava zona, Veća Tarifa, Cena din / kWh", u""},
+    {u"Label29(1)", u"Plava zona, Manja Tarifa, Cena din / kWh", u""},
+    {u"Label30", u"Crvena zona, Veća Tarifa, Cena din / kWh", u""},
+    {u"Label31", u"Crvena zona, Manja Tarifa, Cena din / kWh", u""},
+    {u"Label32", u"Zelena zona, Veća Tarifa, Iznos din", u""},
+    {u"Label33", u"Zelena zona, Manja Tarifa, Iznos din", u""},
+    {u"Label34", u"Plava zona, Veća Tarifa, Iznos din", u""},
+    {u"Label35", u"Plava zona, Manja Tarifa, Iznos din", u""},
+    {u"Label36", u"Crvena zona, Veća Tarifa, Iznos din", u""},
+    {u"Label37", u"Crvena zona, Manja Tarifa, Iznos din", u""},
+    {u"Label41", u"Ukupna potrošnja", u"kWh"},
+    {u"Label42(0)", u"Ukupan iznos za energiju", u"din"},
 
     // Box 4: totals.
-    {u"Label42(1)", u"", u"Utrošena električna energija, din"},
-    {u"Label43", u"", u"Naknada za merno mesto, din"},
-    {u"Label42(2)", u"", u"Obračunska snaga, din"},
-    {u"Label44", u"", u"Osnovica za PDV, din"},
-    {u"Label45", u"", vatAccessibleDescription.data()},
-    {u"Label46", u"", u"Zaduženje za obračun, ukupno zaduženje sa PDV-om, din"},
+    {u"Label42(1)", u"Utrošena električna energija", u"din"},
+    {u"Label43", u"Naknada za merno mesto", u"din"},
+    {u"Label42(2)", u"Obračunska snaga brojila", u"din"},
+    {u"Label44", u"Osnovica za PDV", u"din"},
+    {u"Label45", vatAccessibleCaption.data(), u"din"},
+    {u"Label46", u"Zaduženje za obračun, ukupno zaduženje sa PDV-om", u"din"},
+};
+
+// Headings and units whose words the figures carry.
+const char16_t *const carriedCaptions[] = {
+    u"Label2", u"Label3(0)", u"Label3(1)", u"Label3(2)", u"Label15", u"Label17",
+    u"Label38", u"Label39", u"Label40",
+    u"Label19(0)", u"Label19(1)", u"Label19(2)", u"Label19(3)", u"Label19(4)", u"Label19(5)",
+    u"Label19(6)", u"Label19(7)", u"Label19(8)", u"Label19(9)", u"Label19(10)", u"Label19(11)",
+    u"Label19(12)", u"Label19(13)", u"Label19(16)", u"Label19(17)",
 };
 
 } // namespace
@@ -67,7 +82,16 @@ const AccessibleText descriptions[] = {
 void describeBillControls(QWidget &window)
 {
     window.setAccessibleName(u"Račun"_s);
+    exposeAs(window, QAccessible::Window);
     applyAccessibleTexts(window, descriptions);
+    captionValues(window, figures);
+    for (const char16_t *name : carriedCaptions)
+        hideFromScreenReaders(*window.findChild<QLabel *>(QString::fromUtf16(name), Qt::FindDirectChildrenOnly));
+    // The frame of the printed form: drawn for the eye only.
+    for (QFrame *frame : window.findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+        if (frame->objectName().startsWith(u"Line"))
+            hideFromScreenReaders(*frame);
+    }
 }
 
 } // namespace tarivo

@@ -1,6 +1,8 @@
 #include "billwindow.h"
 
+#include "picturebutton.h"
 #include "programicon.h"
+#include "screenreadersupport.h"
 
 #include "billaccessibility.h"
 #include "billdocumentname.h"
@@ -12,6 +14,7 @@
 #include "screenpicture.h"
 #include "uifont.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -60,6 +63,7 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
                           | Qt::MSWindowsFixedSizeDialogHint)
     , m_printer(printer)
 {
+    prepareScreenReaderSupport();
     setObjectName(u"Form6"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     // The blanks push the address to the far end of the title bar.
@@ -77,12 +81,15 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
 
     addBillLayout(*this);
 
-    m_printPicture = addPicture(this, u"Picture1"_s, twipsRect(1200, 5520, 2160, 1185),
-                                screenPicture(u":/pictures/print-picture.png"_s, devicePixelRatioF()));
+    auto *printPicture = new PictureButton(this);
+    placePicture(printPicture, u"Picture1"_s, twipsRect(1200, 5520, 2160, 1185),
+                 screenPicture(u":/pictures/print-picture.png"_s, devicePixelRatioF()));
+    m_printPicture = printPicture;
     m_printPicture->hide();
     auto *clicks = new ClickWatcher(this);
     clicks->watch(m_printPicture);
     connect(clicks, &ClickWatcher::clicked, this, &BillWindow::printOnRequest);
+    connect(printPicture, &PictureButton::pressed, this, &BillWindow::printOnRequest);
 
     m_appearanceTimer = new QTimer(this);
     m_appearanceTimer->setObjectName(u"Timer1"_s);
@@ -93,6 +100,13 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
 
     load(form3Text);
     m_appearanceTimer->start();
+}
+
+void BillWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
 }
 
 void BillWindow::load(const MainWindowText &form3Text)
@@ -121,6 +135,10 @@ void BillWindow::printOnRequest()
     const auto cell = [this](const QString &name) { return findChild<QLabel *>(name)->text(); };
     m_printer.print(*this, billDocumentName({cell(u"Label4"_s), cell(u"Label6"_s), cell(u"Label8"_s)},
                                             {cell(u"Label5"_s), cell(u"Label7"_s), cell(u"Label9"_s)}));
+    // The printer dialog gone, the window manager may hand the keyboard to
+    // the main window; the user, who printed from here, is still here.
+    if (isVisible())
+        activateWindow();
 }
 
 } // namespace tarivo

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QLabel;
 class QTimer;
 
@@ -17,8 +18,9 @@ class BillPrinter;
 // consumption, and it keeps those until it is closed. Closing it with the
 // close box deletes it; the next opening creates it anew with fresh figures.
 //
-// Its print picture appears 700 ms after loading; a click hides it for good,
-// asks for a printer and prints the bill as shown, once per copy.
+// Its print picture appears 700 ms after loading; a click, or Space or Enter
+// once Tab has reached it, hides it for good, asks for a printer and prints
+// the bill as shown, once per copy.
 class BillWindow : public QWidget {
     Q_OBJECT
 
@@ -29,6 +31,13 @@ public:
 
     // `printer` must outlive the window.
     BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // The user closed the window; it goes once this returns.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load(const MainWindowText &form3Text);

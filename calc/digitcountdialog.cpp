@@ -5,6 +5,7 @@
 #include "dropdown.h"
 #include "messages.h"
 #include "picturesurface.h"
+#include "screenreadersupport.h"
 #include "uifont.h"
 #include "usernotifier.h"
 
@@ -26,6 +27,7 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_locale(locale), m_notifier(notifier)
 {
+    prepareScreenReaderSupport();
     const bool vt = meterRegister == MeterRegister::VT;
     setObjectName(vt ? u"Form4"_s : u"Form5"_s);
     setWindowTitle(u"Razlika u stanju negativna"_s);
@@ -47,12 +49,12 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     // label reaches down into the blank space below so the descenders of
     // "p" keep their tips.
     title->resize(title->width(), std::max(title->height(), title->heightForWidth(title->width())));
-    addLabel(surface, u"Label1(0)"_s, twipsRect(left, 960, 5055, 855),
+    QLabel *explanation = addLabel(surface, u"Label1(0)"_s, twipsRect(left, 960, 5055, 855),
              u"Novo stanje za %1 je manje od starog! Ukoliko je brojilo okrenulo krug "
              u"(vratilo se ponovo na nulu) uneti broj cifara vašeg brojila. "_s
                  .arg(vt ? u"VT"_s : u"MT"_s),
              body);
-    addLabel(surface, u"Label1(1)"_s, twipsRect(left, 1920, 5055, 495),
+    QLabel *decimalNote = addLabel(surface, u"Label1(1)"_s, twipsRect(left, 1920, 5055, 495),
              u"U broj cifara ne spada decimala (cifra iza zareza)!"_s, body);
 
     m_digitCount = new DropDown(surface);
@@ -85,6 +87,14 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     m_digitCount->lineEdit()->setAccessibleName(m_digitCount->accessibleName());
     m_digitCount->lineEdit()->setAccessibleDescription(m_digitCount->accessibleDescription());
     surface->findChild<QWidget *>(u"Label2"_s)->setAccessibleName(u"Proveriti unos podataka"_s);
+    announceFocusFirst(*m_digitCount);
+    // A dialog, read out when it opens with why it asks: Orca reads a
+    // dialog's description as it does a message box's text.
+    exposeAs(*this, QAccessible::Dialog);
+    setAccessibleDescription(explanation->text().trimmed() + u" "_s + decimalNote->text());
+    // Orca reads a dialog's loose labels as well: the explanation would come twice.
+    hideFromScreenReaders(*explanation);
+    hideFromScreenReaders(*decimalNote);
     confirmButton->setAccessibleDescription(u"Upisuje broj cifara i ponovo obračunava"_s);
     exitButton->setAccessibleDescription(u"Zatvara prozor bez novog obračuna"_s);
     setWindowIcon(parent ? parent->windowIcon() : QIcon());

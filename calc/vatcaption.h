@@ -43,7 +43,7 @@ constexpr auto withVatPercent(const Char (&prefix)[PrefixSize], const Char (&suf
     return withPercent<tariff::vatPercent>(prefix, suffix);
 }
 
-// What a screen reader says of the VAT cell, in the main window and on the bill.
-inline constexpr auto vatAccessibleDescription = withVatPercent(u"PDV ", u" %, din");
+// What a screen reader calls the VAT cell, in the main window and on the bill.
+inline constexpr auto vatAccessibleCaption = withVatPercent(u"PDV ", u" %");
 
 } // namespace tarivo

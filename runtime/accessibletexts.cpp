@@ -1,5 +1,7 @@
 #include "accessibletexts.h"
 
+#include "screenreadersupport.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
@@ -17,6 +19,8 @@ void applyAccessibleTexts(QWidget &parent, std::span<const AccessibleText> texts
             control->setAccessibleName(QString::fromUtf16(row.name));
         if (row.description[0] != u'\0')
             control->setAccessibleDescription(QString::fromUtf16(row.description));
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control))
+            announceFocusFirst(*control);
         if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit()) {
             combo->lineEdit()->setAccessibleName(control->accessibleName());
             combo->lineEdit()->setAccessibleDescription(control->accessibleDescription());

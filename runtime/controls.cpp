@@ -86,12 +86,17 @@ QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, co
 QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture)
 {
     auto *box = new QLabel(parent);
+    placePicture(box, name, geometry, picture);
+    return box;
+}
+
+void placePicture(QLabel *box, const QString &name, const QRect &geometry, const QPixmap &picture)
+{
     box->setObjectName(name);
     box->setPixmap(picture);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setScaledContents(false);
     box->setGeometry(geometry);
-    return box;
 }
 
 } // namespace tarivo

@@ -44,5 +44,7 @@ QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, co
 
 // A picture drawn unscaled from the box's top-left corner and clipped at its edges.
 QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture);
+// The same for a picture box made by the caller, already in its window.
+void placePicture(QLabel *box, const QString &name, const QRect &geometry, const QPixmap &picture);
 
 } // namespace tarivo

@@ -1,5 +1,7 @@
 #include "usernotifier.h"
 
+#include "announcement.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -18,6 +20,15 @@ void DesktopNotifier::warn(const QString &text, WarningIcon icon)
 void DesktopNotifier::beep()
 {
     QApplication::beep();
+}
+
+void DesktopNotifier::announce(const QString &sentence)
+{
+    if (!m_parent)
+        return;
+    if (!m_announcement)
+        m_announcement = new Announcement(m_parent);
+    m_announcement->say(sentence);
 }
 
 } // namespace tarivo

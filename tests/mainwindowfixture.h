@@ -33,10 +33,12 @@ public:
         icons << icon;
     }
     void beep() override { ++beeps; }
+    void announce(const QString &sentence) override { announcements << sentence; }
 
     QStringList texts;
     QList<WarningIcon> icons;
     int beeps = 0;
+    QStringList announcements;
 };
 
 // A printer whose user always cancels: nothing is printed.

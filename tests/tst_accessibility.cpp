@@ -1,15 +1,20 @@
 // What a screen reader hears: every field, list and command names what it is,
-// and every result cell reads its figure first and then says what the figure
-// is. A name put on a value cell would hide the figure, so value cells must
-// carry none.
+// every result cell reads what it is with its figure, decorations stay out of
+// a review of the window, a completed calculation is announced, the bill
+// takes the keyboard and its print picture is a command the keyboard and the
+// reader can press.
 
 #include "billwindow.h"
+#include "screenreadersupport.h"
+#include "usernotifier.h"
 #include "digitcountdialog.h"
 #include "mainwindowfixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QComboBox>
 #include <QFrame>
 #include <QHash>
@@ -81,24 +86,39 @@ private slots:
 
     void mainWindowControlIsNamed_data();
     void mainWindowControlIsNamed();
-    void mainWindowCellReadsItsFigureFirst_data();
-    void mainWindowCellReadsItsFigureFirst();
+    void mainWindowCellReadsCaptionAndFigure_data();
+    void mainWindowCellReadsCaptionAndFigure();
+    void reviewOfTheMainWindowSkipsDecorations_data();
+    void reviewOfTheMainWindowSkipsDecorations();
+    void fieldTextIsOneRun_data();
+    void fieldTextIsOneRun();
+    void completedCalculationIsAnnounced_data();
+    void completedCalculationIsAnnounced();
+    void announcementIsANotificationThatAppears();
     void dropDownListsItsEntries_data();
     void dropDownListsItsEntries();
     void openedDropDownListFollowsTheKeys();
     void everyFieldListAndCommandOfTheMainWindowIsNamed();
-    void noCaptionOrCellOfTheMainWindowHidesItsText();
     void warningSignPressOpensTheRules();
 
-    void billCellReadsItsFigureFirst_data();
-    void billCellReadsItsFigureFirst();
-    void billTitleAndPrintCommandAreWords();
+    void billCellReadsCaptionAndFigure_data();
+    void billCellReadsCaptionAndFigure();
+    void billIsAWindowWithItsTitleInWords();
+    void billTakesTheKeyboardAndGivesItBack();
+    void printPictureIsAButton();
+    void printPictureIsReachedAndPressedByKeys_data();
+    void printPictureIsReachedAndPressedByKeys();
 
     void digitCountDialogIsNamed_data();
     void digitCountDialogIsNamed();
+    void emptyDigitCountIsNotItsNameAgain();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::unique_ptr<WindowFixture> m_main;
+    int m_shows = 0;
 };
 
 void TstAccessibility::init()
@@ -115,33 +135,51 @@ void TstAccessibility::mainWindowControlIsNamed_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
 
-    QTest::newRow("old VT") << "txtVT1" << "Staro stanje VT";
-    QTest::newRow("old MT") << "txtMT1" << "Staro stanje MT";
-    QTest::newRow("old day") << "Combo1" << "Dan starog očitavanja";
-    QTest::newRow("old month") << "Combo2" << "Mesec starog očitavanja";
-    QTest::newRow("old year") << "Text1" << "Godina starog očitavanja";
-    QTest::newRow("new VT") << "txtVT2" << "Novo stanje VT";
-    QTest::newRow("new MT") << "txtMT2" << "Novo stanje MT";
-    QTest::newRow("new day") << "Combo3" << "Dan novog očitavanja";
-    QTest::newRow("new month") << "Combo4" << "Mesec novog očitavanja";
-    QTest::newRow("new year") << "Text2" << "Godina novog očitavanja";
-    QTest::newRow("connection type") << "Combo5" << "Tip brojila";
-    QTest::newRow("limiter") << "Combo6" << "Amperaža limitatora";
-    QTest::newRow("calculate") << "Command1" << "Obračunaj";
-    QTest::newRow("print") << "Command3" << "Štampaj";
-    QTest::newRow("exit") << "Command2" << "Izlaz";
-    QTest::newRow("billing-power hotspot") << "Label35" << "Obračunska snaga, objašnjenje";
+    QTest::newRow("old VT") << "txtVT1" << "Staro stanje VT"
+                        << "Staro stanje brojila, Veća Tarifa";
+    QTest::newRow("old MT") << "txtMT1" << "Staro stanje MT"
+                        << "Staro stanje brojila, Manja Tarifa";
+    QTest::newRow("old day") << "Combo1" << "Dan starog očitavanja"
+                        << "Dan starog očitavanja, od 01 do 31";
+    QTest::newRow("old month") << "Combo2" << "Mesec starog očitavanja"
+                        << "Mesec starog očitavanja, od jan do dec";
+    QTest::newRow("old year") << "Text1" << "Godina starog očitavanja"
+                        << "Godina starog očitavanja";
+    QTest::newRow("new VT") << "txtVT2" << "Novo stanje VT"
+                        << "Novo stanje brojila, Veća Tarifa";
+    QTest::newRow("new MT") << "txtMT2" << "Novo stanje MT"
+                        << "Novo stanje brojila, Manja Tarifa";
+    QTest::newRow("new day") << "Combo3" << "Dan novog očitavanja"
+                        << "Dan novog očitavanja, od 01 do 31";
+    QTest::newRow("new month") << "Combo4" << "Mesec novog očitavanja"
+                        << "Mesec novog očitavanja, od jan do dec";
+    QTest::newRow("new year") << "Text2" << "Godina novog očitavanja"
+                        << "Godina novog očitavanja";
+    QTest::newRow("connection type") << "Combo5" << "Tip brojila"
+                        << "Monofazno ili trofazno";
+    QTest::newRow("limiter") << "Combo6" << "Amperaža limitatora"
+                        << "Jačina limitatora u amperima, ili bez limitatora";
+    QTest::newRow("calculate") << "Command1" << "Obračunaj"
+                        << "Izračunava račun iz unetih podataka";
+    QTest::newRow("print") << "Command3" << "Štampaj"
+                        << "Otvara račun za štampu";
+    QTest::newRow("exit") << "Command2" << "Izlaz"
+                        << "Završava program";
+    QTest::newRow("billing-power hotspot") << "Label35" << "Obračunska snaga, objašnjenje"
+                        << "Otvara objašnjenje obračunske snage";
 }
 
 void TstAccessibility::mainWindowControlIsNamed()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(QString, description);
 
     QWidget *widget = m_main->control(control);
     QCOMPARE(spoken(widget, QAccessible::Name), name);
-    QVERIFY(!spoken(widget, QAccessible::Description).isEmpty());
+    QCOMPARE(spoken(widget, QAccessible::Description), description);
     // Inside a drop-down the reader may land on its text part: same words.
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         QCOMPARE(spoken(combo->lineEdit(), QAccessible::Name), name);
@@ -149,39 +187,184 @@ void TstAccessibility::mainWindowControlIsNamed()
     }
 }
 
-void TstAccessibility::mainWindowCellReadsItsFigureFirst_data()
+void TstAccessibility::mainWindowCellReadsCaptionAndFigure_data()
 {
     QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("green VT kWh") << "Label4" << "Zelena zona, Veća Tarifa, kWh";
-    QTest::newRow("green MT price") << "Label8" << "Zelena zona, Manja Tarifa, din / kWh";
-    QTest::newRow("blue VT amount") << "Label12" << "Plava zona, Veća Tarifa, Ukupno din";
-    QTest::newRow("blue MT kWh") << "Label13" << "Plava zona, Manja Tarifa, kWh";
-    QTest::newRow("red VT price") << "Label17" << "Crvena zona, Veća Tarifa, din / kWh";
-    QTest::newRow("red MT amount") << "Label21" << "Crvena zona, Manja Tarifa, Ukupno din";
-    QTest::newRow("energy charge") << "Label36" << "Utrošena električna energija, din";
-    QTest::newRow("metering-point fee") << "Label24" << "Naknada za merno mesto, din";
-    QTest::newRow("billing-power charge") << "Label37" << "Obračunska snaga brojila, din";
-    QTest::newRow("total without VAT") << "Label26" << "Ukupno zaduženje bez PDV-a, din";
-    QTest::newRow("VAT") << "Label27" << "PDV 18 %, din";
-    QTest::newRow("total with VAT") << "Label28" << "Ukupno zaduženje sa PDV-om, din";
-    QTest::newRow("billing power") << "Label2(7)" << "Obračunska snaga u kW";
-    QTest::newRow("day count") << "Label22" << "Broj dana za koji se vrši obračunavanje";
+    QTest::newRow("green VT kWh") << "Label4" << "210" << "Zelena zona, Veća Tarifa, kWh: 210";
+    QTest::newRow("green MT price") << "Label8" << "0,920" << "Zelena zona, Manja Tarifa, din / kWh: 0,920";
+    QTest::newRow("blue VT amount") << "Label12" << "4.364,74" << "Plava zona, Veća Tarifa, Ukupno din: 4.364,74";
+    QTest::newRow("red MT amount") << "Label21" << "168,30" << "Crvena zona, Manja Tarifa, Ukupno din: 168,30";
+    QTest::newRow("energy charge") << "Label36" << "9.005,92" << "Utrošena električna energija: 9.005,92 din";
+    QTest::newRow("metering-point fee") << "Label24" << "95,83" << "Naknada za merno mesto: 95,83 din";
+    QTest::newRow("billing-power charge") << "Label37" << "148,40" << "Obračunska snaga brojila: 148,40 din";
+    QTest::newRow("total without VAT") << "Label26" << "9.250,15" << "Ukupno zaduženje bez PDV-a: 9.250,15 din";
+    QTest::newRow("VAT") << "Label27" << "1.665,03" << "PDV 18 %: 1.665,03 din";
+    QTest::newRow("total with VAT") << "Label28" << "15.261,39" << "Ukupno zaduženje sa PDV-om: 15.261,39 din";
+    QTest::newRow("billing power") << "Label2(7)" << "5,75 kW" << "Obračunska snaga: 5,75 kW";
+    QTest::newRow("day count") << "Label22" << "31" << "Broj dana za koji se vrši obračunavanje: 31";
 }
 
-void TstAccessibility::mainWindowCellReadsItsFigureFirst()
+// The name carries the caption, which is elsewhere on screen, with the
+// figure as it stands; the cell offers no text of its own, so a review of
+// the screen reads the name too. Empty, the cell reads its caption alone.
+void TstAccessibility::mainWindowCellReadsCaptionAndFigure()
 {
     QFETCH(QString, cell);
-    QFETCH(QString, description);
+    QFETCH(QString, figure);
+    QFETCH(QString, name);
 
     QWidget *widget = m_main->control(cell);
-    QVERIFY(spoken(widget, QAccessible::Name).isEmpty());
-    QCOMPARE(spoken(widget, QAccessible::Description), description);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(accessible->text(QAccessible::Name), name.section(u": "_s, 0, 0));
+    QVERIFY(!accessible->textInterface());
 
-    m_main->window->setFieldText(cell, u"10.915,18"_s);
-    QCOMPARE(spoken(widget, QAccessible::Name), u"10.915,18"_s);
-    QCOMPARE(spoken(widget, QAccessible::Description), description);
+    m_main->window->setFieldText(cell, figure);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(qobject_cast<QLabel *>(widget)->text(), figure);
+}
+
+void TstAccessibility::reviewOfTheMainWindowSkipsDecorations_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("heard");
+
+    QTest::newRow("frame line") << "Line1" << false;
+    QTest::newRow("result frame line") << "Line5(3)" << false;
+    QTest::newRow("column heading") << "Label1(6)" << false;
+    QTest::newRow("row heading") << "Label3(0)" << false;
+    QTest::newRow("total caption") << "Label25(2)" << false;
+    QTest::newRow("day-count caption") << "Label23" << false;
+    QTest::newRow("reading caption") << "Label2(0)" << true;
+    QTest::newRow("limiter caption") << "Label2(5)" << false;
+    QTest::newRow("meter-type caption") << "Label2(4)" << true;
+    QTest::newRow("total") << "Label28" << true;
+    QTest::newRow("field") << "txtVT1" << true;
+    QTest::newRow("command") << "Command1" << true;
+}
+
+void TstAccessibility::reviewOfTheMainWindowSkipsDecorations()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, heard);
+
+    m_main->calculateWorkedExample();
+    QWidget *widget = m_main->control(control);
+    QVERIFY(widget->isVisible());
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(m_main->window->surface());
+    bool found = false;
+    for (int i = 0; i < surface->childCount(); ++i) {
+        QAccessibleInterface *child = surface->child(i);
+        QCOMPARE(child->parent()->object(), m_main->window->surface());
+        QCOMPARE(surface->indexOfChild(child), i);
+        found = found || child->object() == widget;
+    }
+    QCOMPARE(found, heard);
+    QCOMPARE(surface->indexOfChild(QAccessible::queryAccessibleInterface(widget)) >= 0, heard);
+}
+
+void TstAccessibility::fieldTextIsOneRun_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("reading") << "txtVT1" << "400";
+    QTest::newRow("year") << "Text1" << "2008";
+    QTest::newRow("one digit") << "txtMT2" << "7";
+    QTest::newRow("empty") << "txtMT1" << "";
+    QTest::newRow("drop-down") << "Combo2" << "jan";
+}
+
+// Asked for the run at any offset, a field answers with its whole text: a
+// run ending at the offset made Orca read "400" as "40".
+void TstAccessibility::fieldTextIsOneRun()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+
+    QWidget *widget = m_main->control(field);
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        widget = combo->lineEdit();
+    qobject_cast<QLineEdit *>(widget)->setText(text);
+    QAccessibleTextInterface *runs = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    QVERIFY(runs);
+    QCOMPARE(runs->text(0, runs->characterCount()), text);
+    for (int offset = 0; offset < std::max<int>(1, text.size()); ++offset) {
+        int start = -1;
+        int end = -1;
+        QVERIFY(runs->attributes(offset, &start, &end).isEmpty());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text.size());
+    }
+}
+
+void TstAccessibility::completedCalculationIsAnnounced_data()
+{
+    QTest::addColumn<QString>("newVT");
+    QTest::addColumn<QStringList>("announced");
+
+    QTest::newRow("completed") << "1500" << QStringList{u"Obračun je završen. Ukupno zaduženje sa PDV-om: %1 din."_s};
+    QTest::newRow("rollover dialog") << "-5" << QStringList{};
+    QTest::newRow("stopped at a check") << "abc" << QStringList{};
+}
+
+// Once, with the total as the window shows it; a run that stops speaks
+// through its warning or dialog instead.
+void TstAccessibility::completedCalculationIsAnnounced()
+{
+    QFETCH(QString, newVT);
+    QFETCH(QStringList, announced);
+
+    m_main->fill(workedExampleInput());
+    m_main->type(u"txtVT2"_s, newVT);
+    m_main->calculate();
+    for (QString &sentence : announced)
+        sentence = sentence.arg(m_main->text(u"Label28"_s));
+    QCOMPARE(m_main->notifier.announcements, announced);
+    if (!announced.isEmpty())
+        QVERIFY(!m_main->text(u"Label28"_s).isEmpty());
+}
+
+// On the desktop the sentence is the name of a notification that appears
+// anew for each sentence: Orca speaks such an object when it starts to
+// show. Nothing shows on screen.
+void TstAccessibility::announcementIsANotificationThatAppears()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = window.grab().toImage();
+    DesktopNotifier notifier(&window);
+
+    int appearances = 0;
+    for (const QString &sentence : {u"Prvo."_s, u"Drugo."_s}) {
+        notifier.announce(sentence);
+        auto *notice = window.findChild<QWidget *>(u"announcement"_s);
+        QVERIFY(notice);
+        if (appearances == 0) {
+            notice->installEventFilter(this);
+            m_shows = 0;
+        }
+        ++appearances;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QCOMPARE(accessible->text(QAccessible::Name), sentence);
+        QVERIFY(notice->isVisible());
+        QVERIFY(!accessible->state().invisible);
+    }
+    QCOMPARE(m_shows, 1); // the second sentence showed it anew
+    QCOMPARE(window.findChildren<QWidget *>(u"announcement"_s).size(), 1);
+    QCOMPARE(window.grab().toImage(), before);
+}
+
+bool TstAccessibility::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        ++m_shows;
+    return QObject::eventFilter(watched, event);
 }
 
 void TstAccessibility::dropDownListsItsEntries_data()
@@ -288,24 +471,6 @@ void TstAccessibility::everyFieldListAndCommandOfTheMainWindowIsNamed()
     QCOMPARE(checked, 15); // 12 fields and lists, 3 commands
 }
 
-void TstAccessibility::noCaptionOrCellOfTheMainWindowHidesItsText()
-{
-    const auto cells = calculatedCells();
-    for (auto it = cells.begin(); it != cells.end(); ++it) {
-        if (qobject_cast<QLabel *>(m_main->control(it.key())))
-            m_main->window->setFieldText(it.key(), it.value());
-    }
-    for (auto *label : m_main->window->surface()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->text().isEmpty())
-            continue;
-        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
-        QCOMPARE(spoken(label, QAccessible::Name), label->text());
-        // Every boxed cell is a figure, and says what it is.
-        if (label->frameShape() == QFrame::Panel)
-            QVERIFY2(!spoken(label, QAccessible::Description).isEmpty(), qPrintable(label->objectName()));
-    }
-}
-
 // The warning sign answers the pointer alone on screen; assistive technology
 // presses it, and learns the key that does the same.
 void TstAccessibility::warningSignPressOpensTheRules()
@@ -331,89 +496,188 @@ void TstAccessibility::warningSignPressOpensTheRules()
     QCOMPARE(m_main->notifier.beeps, 0);
 }
 
-void TstAccessibility::billCellReadsItsFigureFirst_data()
+void TstAccessibility::billCellReadsCaptionAndFigure_data()
 {
     QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("old day") << "Label4" << "Combo1" << "Prethodno stanje čitano dana, dan";
-    QTest::newRow("new month") << "Label7" << "Combo4" << "Novo stanje čitano dana, mesec";
-    QTest::newRow("old year") << "Label8" << "Label32" << "Prethodno stanje čitano dana, godina";
-    QTest::newRow("day count") << "Label10" << "Label22" << "Broj dana između starog i novog stanja";
-    QTest::newRow("old VT") << "Label11" << "txtVT1" << "Stanje brojila, Prethodno VT";
-    QTest::newRow("new MT") << "Label14" << "txtMT2" << "Stanje brojila, Novo MT";
-    QTest::newRow("VT total") << "Label16" << "Label30" << "Ukupno VT, kWh";
-    QTest::newRow("green VT kWh") << "Label20" << "Label4" << "Zelena zona, Veća Tarifa, Potrošnja kWh";
-    QTest::newRow("red MT kWh") << "Label25(0)" << "Label19" << "Crvena zona, Manja Tarifa, Potrošnja kWh";
-    QTest::newRow("blue MT price") << "Label29(1)" << "Label14" << "Plava zona, Manja Tarifa, Cena din / kWh";
-    QTest::newRow("red VT amount") << "Label36" << "Label18" << "Crvena zona, Veća Tarifa, Iznos din";
-    QTest::newRow("energy in the grid") << "Label42(0)" << "Label36" << "Ukupan iznos za energiju, din";
-    QTest::newRow("energy charge") << "Label42(1)" << "Label36" << "Utrošena električna energija, din";
-    QTest::newRow("fee") << "Label43" << "Label24" << "Naknada za merno mesto, din";
-    QTest::newRow("billing power") << "Label42(2)" << "Label37" << "Obračunska snaga, din";
-    QTest::newRow("VAT base") << "Label44" << "Label26" << "Osnovica za PDV, din";
-    QTest::newRow("VAT") << "Label45" << "Label27" << "PDV 18 %, din";
-    QTest::newRow("total with VAT") << "Label46" << "Label28"
-                                    << "Zaduženje za obračun, ukupno zaduženje sa PDV-om, din";
+    QTest::newRow("old day") << "Label4" << "Prethodno stanje čitano dana, dan: 01";
+    QTest::newRow("new month") << "Label7" << "Novo stanje čitano dana, mesec: jan";
+    QTest::newRow("old year") << "Label8" << "Prethodno stanje čitano dana, godina: 2008";
+    QTest::newRow("day count") << "Label10" << "Broj dana između starog i novog stanja: 31";
+    QTest::newRow("old VT") << "Label11" << "Stanje brojila, Prethodno VT: 0";
+    QTest::newRow("new MT") << "Label14" << "Stanje brojila, Novo MT: 500";
+    QTest::newRow("VT total") << "Label16" << "Ukupno VT: 1500 kWh";
+    QTest::newRow("green VT kWh") << "Label20" << "Zelena zona, Veća Tarifa, Potrošnja kWh: 527";
+    QTest::newRow("red MT kWh") << "Label25(0)" << "Crvena zona, Manja Tarifa, Potrošnja kWh: 61";
+    QTest::newRow("blue MT price") << "Label29(1)" << "Plava zona, Manja Tarifa, Cena din / kWh: 1,380";
+    QTest::newRow("red VT amount") << "Label36" << "Crvena zona, Veća Tarifa, Iznos din: 2.008,73";
+    QTest::newRow("total consumption") << "Label41" << "Ukupna potrošnja: 2000 kWh";
+    QTest::newRow("energy in the grid") << "Label42(0)" << "Ukupan iznos za energiju: 9.005,92 din";
+    QTest::newRow("energy charge") << "Label42(1)" << "Utrošena električna energija: 9.005,92 din";
+    QTest::newRow("fee") << "Label43" << "Naknada za merno mesto: 95,83 din";
+    QTest::newRow("billing power") << "Label42(2)" << "Obračunska snaga brojila: 148,40 din";
+    QTest::newRow("VAT base") << "Label44" << "Osnovica za PDV: 9.250,15 din";
+    QTest::newRow("VAT") << "Label45" << "PDV 18 %: 1.665,03 din";
+    QTest::newRow("total with VAT") << "Label46"
+                                    << "Zaduženje za obračun, ukupno zaduženje sa PDV-om: 10.915,18 din";
 }
 
-void TstAccessibility::billCellReadsItsFigureFirst()
+void TstAccessibility::billCellReadsCaptionAndFigure()
 {
     QFETCH(QString, cell);
-    QFETCH(QString, source);
-    QFETCH(QString, description);
+    QFETCH(QString, name);
 
     const auto cells = calculatedCells();
     CancellingPrinter printer;
     BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printer);
-    QWidget *widget = child(&bill, cell);
-    QCOMPARE(spoken(widget, QAccessible::Name), cells.value(source));
-    QCOMPARE(spoken(widget, QAccessible::Description), description);
+    QCOMPARE(spoken(child(&bill, cell), QAccessible::Name), name);
 }
 
-void TstAccessibility::billTitleAndPrintCommandAreWords()
+// A window named in words, not the spaced-out title; the frame, headings and
+// units whose words the figures carry stay out of a review of it.
+void TstAccessibility::billIsAWindowWithItsTitleInWords()
 {
     const auto cells = calculatedCells();
     CancellingPrinter printer;
     BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printer);
 
-    QCOMPARE(spoken(&bill, QAccessible::Name), u"Račun"_s);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&bill);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"Račun"_s);
     QCOMPARE(spoken(child(&bill, u"Label1"_s), QAccessible::Name), u"Račun za utrošak električne energije"_s);
-    QCOMPARE(spoken(child(&bill, u"Picture1"_s), QAccessible::Name), u"Štampaj račun"_s);
-    QCOMPARE(spoken(child(&bill, u"Label41"_s), QAccessible::Name), u"2000"_s);
-    // Apart from the spaced-out title, every caption and figure is read as shown.
-    for (auto *label : bill.findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->objectName() == u"Label1" || label->objectName() == u"Picture1")
-            continue;
-        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
-        QCOMPARE(spoken(label, QAccessible::Name), label->text());
-    }
+    QStringList heard;
+    for (int i = 0; i < window->childCount(); ++i)
+        heard << window->child(i)->object()->objectName();
+    for (const QString &hidden : {u"Line1"_s, u"Line16"_s, u"Label19(8)"_s, u"Label19(13)"_s, u"Label38"_s, u"Label2"_s})
+        QVERIFY2(!heard.contains(hidden), qPrintable(hidden));
+    for (const QString &shown : {u"Label1"_s, u"Label46"_s, u"Label19(14)"_s, u"Picture1"_s})
+        QVERIFY2(heard.contains(shown), qPrintable(shown));
+}
+
+// Opened, the bill is the active window, as a new window is; closed, it
+// gives the keyboard back to the main window's field that had it.
+void TstAccessibility::billTakesTheKeyboardAndGivesItBack()
+{
+    m_main->calculateWorkedExample();
+    QApplication::setActiveWindow(m_main->window.get());
+    m_main->control(u"Text2"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_main->window.get(), Qt::Key_P, Qt::ControlModifier);
+    QWidget *bill = m_main->window->sideWindow(u"Form6"_s);
+    QVERIFY(bill);
+    QTRY_COMPARE(QApplication::activeWindow(), bill);
+
+    bill->close();
+    QTRY_COMPARE(QApplication::activeWindow(), m_main->window.get());
+    QCOMPARE(QApplication::focusWidget(), m_main->control(u"Text2"_s));
+}
+
+// A button named in words whose press action prints; Tab reaches it, a
+// click does not take the focus.
+void TstAccessibility::printPictureIsAButton()
+{
+    const auto cells = calculatedCells();
+    CancellingPrinter printer;
+    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printer);
+    QWidget *picture = child(&bill, u"Picture1"_s);
+
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), u"Štampaj račun"_s);
+    QCOMPARE(button->text(QAccessible::Description), u"Otvara izbor štampača i štampa račun"_s);
+    QCOMPARE(picture->focusPolicy(), Qt::TabFocus);
+    QAccessibleActionInterface *actions = button->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(printer.requests, 1);
+    QVERIFY(picture->isHidden());
+}
+
+void TstAccessibility::printPictureIsReachedAndPressedByKeys_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+// Once it appears, Tab reaches it and it wears its focus mark; the key
+// prints, as a click does. Without the keyboard focus, no mark.
+void TstAccessibility::printPictureIsReachedAndPressedByKeys()
+{
+    QFETCH(int, key);
+
+    const auto cells = calculatedCells();
+    CancellingPrinter printer;
+    BillWindow bill([&cells](const QString &name) { return cells.value(name); }, printer);
+    bill.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bill));
+    QWidget *picture = child(&bill, u"Picture1"_s);
+    QTRY_VERIFY(picture->isVisible());
+    const QImage unmarked = picture->grab().toImage();
+
+    QApplication::setActiveWindow(&bill);
+    QTest::keyClick(&bill, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    QVERIFY(picture->grab().toImage() != unmarked);
+    QCOMPARE(printer.requests, 0);
+
+    QTest::keyClick(picture, Qt::Key(key));
+    QCOMPARE(printer.requests, 1);
+    QVERIFY(picture->isHidden());
 }
 
 void TstAccessibility::digitCountDialogIsNamed_data()
 {
     QTest::addColumn<bool>("vt");
     QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("explanation");
 
-    QTest::newRow("Form4") << true << "Broj cifara brojila VT";
-    QTest::newRow("Form5") << false << "Broj cifara brojila MT";
+    QTest::newRow("Form4") << true << "Broj cifara brojila VT"
+                           << "Novo stanje za VT je manje od starog! Ukoliko je brojilo okrenulo krug (vratilo se "
+                              "ponovo na nulu) uneti broj cifara vašeg brojila. U broj cifara ne spada decimala "
+                              "(cifra iza zareza)!";
+    QTest::newRow("Form5") << false << "Broj cifara brojila MT"
+                           << "Novo stanje za MT je manje od starog! Ukoliko je brojilo okrenulo krug (vratilo se "
+                              "ponovo na nulu) uneti broj cifara vašeg brojila. U broj cifara ne spada decimala "
+                              "(cifra iza zareza)!";
 }
 
 void TstAccessibility::digitCountDialogIsNamed()
 {
     QFETCH(bool, vt);
     QFETCH(QString, listName);
+    QFETCH(QString, explanation);
 
     RecordingNotifier notifier;
     DigitCountDialog dialog(vt ? MeterRegister::VT : MeterRegister::MT, NumberLocale::serbianLatin(), notifier);
     QCOMPARE(spoken(dialog.digitCountField(), QAccessible::Name), listName);
-    QCOMPARE(spoken(dialog.digitCountField()->lineEdit(), QAccessible::Name), listName);
     QVERIFY(!spoken(dialog.digitCountField(), QAccessible::Description).isEmpty());
     QCOMPARE(spoken(child(&dialog, u"Command1"_s), QAccessible::Name), u"U redu"_s);
     QCOMPARE(spoken(child(&dialog, u"Command2"_s), QAccessible::Name), u"Izlaz"_s);
     QVERIFY(!spoken(child(&dialog, u"Command1"_s), QAccessible::Description).isEmpty());
     QCOMPARE(spoken(child(&dialog, u"Label2"_s), QAccessible::Name), u"Proveriti unos podataka"_s);
+    // A dialog that says why it asks, as a message box says its text.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), u"Razlika u stanju negativna"_s);
+    QCOMPARE(window->text(QAccessible::Description), explanation);
+}
+
+// Orca reads a drop-down's value from its text part, and an empty text part
+// by its name: the list's name must not come twice.
+void TstAccessibility::emptyDigitCountIsNotItsNameAgain()
+{
+    RecordingNotifier notifier;
+    DigitCountDialog dialog(MeterRegister::VT, NumberLocale::serbianLatin(), notifier);
+    QLineEdit *edit = dialog.digitCountField()->lineEdit();
+    QVERIFY(spoken(edit, QAccessible::Name).isEmpty());
+    QTest::keyClicks(edit, u"5"_s);
+    QCOMPARE(spoken(edit, QAccessible::Name), u"Broj cifara brojila VT"_s);
+    QCOMPARE(spoken(dialog.digitCountField(), QAccessible::Name), u"Broj cifara brojila VT"_s);
 }
 
 QTEST_MAIN(TstAccessibility)

@@ -89,6 +89,7 @@ public:
         icons << icon;
     }
     void beep() override {}
+    void announce(const QString &) override {}
 
     void print(QWidget &window, const QString &name) override { SetupBillPrinter(*this, *this, *this).print(window, name); }
 };

@@ -23,6 +23,7 @@ public:
         icons << icon;
     }
     void beep() override {}
+    void announce(const QString &) override {}
 
     QStringList texts;
     QList<WarningIcon> icons;
