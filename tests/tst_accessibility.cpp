@@ -168,7 +168,7 @@ void TstAccessibility::mainWindowControlIsNamed_data()
     QTest::newRow("exit") << "Command2" << "Izlaz"
                         << "Završava program";
     QTest::newRow("billing-power hotspot") << "Label35" << "Obračunska snaga, objašnjenje"
-                        << "Otvara objašnjenje obračunske snage";
+                        << "Otvara objašnjenje obračunske snage (taster F1)";
 }
 
 void TstAccessibility::mainWindowControlIsNamed()
