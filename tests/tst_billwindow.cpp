@@ -495,26 +495,26 @@ void BillWindowTest::failedPrintIsTold_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("warning"); // FILE stands for the output file; empty: none
 
-    const QString reopen = u"\nZatvorite račun i ponovo ga otvorite: komanda za štampu će se opet pojaviti."_s;
+    const QString reopen = u"\nZatvorite račun i ponovo ga otvorite: komanda „Štampaj račun“ će se ponovo pojaviti."_s;
     const QString notPrinted = u"Račun nije odštampan.\n"_s;
     const auto none = PrintFailure::None;
     QTest::newRow("printed") << true << none << none << u"bill.pdf"_s << QString();
     QTest::newRow("cancelled") << false << PrintFailure::QueueRefusesJobs << none << u"bill.pdf"_s << QString();
     QTest::newRow("queue takes no jobs")
         << true << PrintFailure::QueueRefusesJobs << none << u"bill.pdf"_s
-        << notPrinted + u"Štampač trenutno ne prima poslove za štampu."_s + reopen;
+        << notPrinted + u"Štampač trenutno ne prima zadatke za štampanje."_s + reopen;
     QTest::newRow("print service silent before")
         << true << PrintFailure::NoPrintService << none << u"bill.pdf"_s
-        << notPrinted + u"Servis za štampu se ne javlja."_s + reopen;
+        << notPrinted + u"Sistem za štampanje ne odgovara."_s + reopen;
     QTest::newRow("job refused when handed over")
         << true << none << PrintFailure::QueueRefusesJobs << u"bill.pdf"_s
-        << notPrinted + u"Štampač trenutno ne prima poslove za štampu."_s + reopen;
+        << notPrinted + u"Štampač trenutno ne prima zadatke za štampanje."_s + reopen;
     QTest::newRow("print service gone when handed over")
         << true << none << PrintFailure::NoPrintService << u"bill.pdf"_s
-        << notPrinted + u"Servis za štampu se ne javlja."_s + reopen;
+        << notPrinted + u"Sistem za štampanje ne odgovara."_s + reopen;
     QTest::newRow("other refusal")
         << true << none << PrintFailure::PrinterError << u"bill.pdf"_s
-        << notPrinted + u"Štampanje je prekinuto greškom štampača."_s + reopen;
+        << notPrinted + u"Štampanje je prekinuto zbog greške štampača."_s + reopen;
     QTest::newRow("file cannot be written")
         << true << none << none << u"missing-folder/bill.pdf"_s
         << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
