@@ -11,14 +11,17 @@
 
 namespace {
 
+// Asked on the threads that hand jobs over, which a server that hangs can
+// keep past the printer's end: it lives as long as the module.
+tarivo::CupsPrintSystem cupsPrintSystem;
+
 class DialogBillPrinter final : public tarivo::BillPrinter {
 public:
-    explicit DialogBillPrinter(tarivo::UserNotifier &notifier) : m_printer(m_setup, m_system, notifier) {}
+    explicit DialogBillPrinter(tarivo::UserNotifier &notifier) : m_printer(m_setup, cupsPrintSystem, notifier) {}
     void print(QWidget &window, const QString &documentName) override { m_printer.print(window, documentName); }
 
 private:
     tarivo::DialogPrintSetup m_setup;
-    tarivo::CupsPrintSystem m_system;
     tarivo::SetupBillPrinter m_printer;
 };
 
