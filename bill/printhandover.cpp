@@ -29,7 +29,7 @@ PrintHandOver::PrintHandOver(std::unique_ptr<QPrinter> printer, const RecordedPa
     connect(thread, &QThread::finished, this, [this, outcome] { end(*outcome); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     if (toPrintSystem)
-        QTimer::singleShot(answerBound, this, [this] { end({PrintFailure::NoPrintService, 1, {}}); });
+        QTimer::singleShot(answerBound, Qt::PreciseTimer, this, [this] { end({PrintFailure::NoPrintService, 1, {}}); });
 
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     thread->start();
