@@ -178,7 +178,7 @@ QList<QPair<QString, ipp_jstate_t>> serverJobs(const QString &socket)
 }
 
 // What happens to the server once the printer has been chosen.
-enum class AfterChoice { Nothing, ServerEnds, ServerHangs };
+enum class AfterChoice { Nothing, ServerEnds, ServerHangs, ServerEndedBefore };
 
 // The printer dialog's part: the queue is chosen while the server answers;
 // then the server goes on, ends, or gives way to one that takes connections
@@ -195,9 +195,11 @@ public:
 
     bool choose(QPrinter &printer, QWidget *) override
     {
+        if (after == AfterChoice::ServerEndedBefore)
+            m_server.stop();
         printer.setPrinterName(queue);
         nativeAfterChoice = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
-        if (after != AfterChoice::Nothing)
+        if (after == AfterChoice::ServerEnds || after == AfterChoice::ServerHangs)
             m_server.stop();
         if (after == AfterChoice::ServerHangs && !hungServer.listen(m_socket))
             qWarning() << "cannot listen on" << m_socket << hungServer.errorString();
@@ -286,6 +288,8 @@ void TstCupsPrinting::printsThroughTheServer_data()
                                     << notPrinted + u"Štampač trenutno ne prima zadatke za štampanje."_s + reopen;
     QTest::newRow("server ended after the dialog") << u"accepting"_s << AfterChoice::ServerEnds
                                                    << notPrinted + u"Sistem za štampanje ne odgovara."_s + reopen;
+    QTest::newRow("server ended before the printer was chosen")
+        << u"accepting"_s << AfterChoice::ServerEndedBefore << notPrinted + u"Sistem za štampanje ne odgovara."_s + reopen;
     QTest::newRow("server hangs after the dialog") << u"accepting"_s << AfterChoice::ServerHangs
                                                    << notPrinted + u"Sistem za štampanje ne odgovara."_s + reopen;
 }
