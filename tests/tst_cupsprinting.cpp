@@ -255,16 +255,19 @@ void TstCupsPrinting::initTestCase()
     // read the spooled jobs inside.
     QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    // One socket for every server of the run: the client library reads where
-    // its server is once per thread.
-    m_socket = m_folder.filePath(u"cups.sock"_s);
-    qputenv("CUPS_SERVER", m_socket.toUtf8());
 }
 
 void TstCupsPrinting::init()
 {
+    // A socket of its own for each server, so that a thread that a hung
+    // server held cannot reach the next one. The client library reads where
+    // its server is once per thread: new threads read the environment.
     static int run = 0;
-    m_server = std::make_unique<PrintServer>(m_folder.filePath(u"server%1"_s.arg(++run)), m_socket);
+    const QString folder = m_folder.filePath(u"server%1"_s.arg(++run));
+    m_socket = folder + u"/cups.sock"_s;
+    qputenv("CUPS_SERVER", m_socket.toUtf8());
+    cupsSetServer(m_socket.toUtf8().constData());
+    m_server = std::make_unique<PrintServer>(folder, m_socket);
     QString problem;
     QVERIFY2(m_server->start(problem), qPrintable(problem));
 }
