@@ -5,17 +5,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 
 using namespace Qt::StringLiterals;
 
 namespace tarivo {
-
-namespace {
-
-constexpr char factoryName[] = QT_STRINGIFY(TARIVO_BILL_PRINTER_FACTORY);
-
-} // namespace
 
 QString printingModulePath()
 {
@@ -41,14 +35,15 @@ bool ModuleBillPrinter::ensureLoaded()
     // Only the program's own module, by its full path: never a file found
     // through the library search path or the working folder.
     if (QDir::isAbsolutePath(m_modulePath)) {
-        QLibrary module(m_modulePath);
-        using Factory = BillPrinter *(*)(UserNotifier &);
-        if (!module.load())
-            qWarning().noquote() << module.errorString();
-        else if (const auto create = reinterpret_cast<Factory>(module.resolve(factoryName)))
-            m_loaded.reset(create(m_notifier));
+        // The loader keeps the module loaded, and the factory with it, for
+        // the rest of the run.
+        QPluginLoader module(m_modulePath);
+        if (auto *factory = qobject_cast<BillPrinterFactory *>(module.instance()))
+            m_loaded.reset(factory->createPrinter(m_notifier));
+        else if (module.isLoaded())
+            qWarning().noquote() << m_modulePath << u"is no"_s << TARIVO_BILL_PRINTER_FACTORY_IID;
         else
-            qWarning().noquote() << m_modulePath << u"has no"_s << QLatin1StringView(factoryName);
+            qWarning().noquote() << module.errorString();
     } else {
         qWarning().noquote() << m_modulePath << u"is not a full path"_s;
     }

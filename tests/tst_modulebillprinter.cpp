@@ -76,8 +76,10 @@ void TstModuleBillPrinter::unloadableModuleIsReported_data()
 
     QTest::newRow("missing") << u"/nonexistent/libtarivo_printing.so"_s;
     QTest::newRow("not a library") << u"TEMP/libtarivo_printing.so"_s;
-    // A real library without the factory: a module of another version.
-    QTest::newRow("no factory") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s;
+    QTest::newRow("library, no plug-in") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s;
+    // A plug-in that offers something else, as a module of another version would.
+    QTest::newRow("plug-in of another kind")
+        << QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms/libqoffscreen.so"_s;
     QTest::newRow("relative path") << u"lib/tarivo/libtarivo_printing.so"_s;
 }
 
