@@ -177,12 +177,12 @@ QList<QPair<QString, ipp_jstate_t>> serverJobs(const QString &socket)
     return jobs;
 }
 
-// What happens to the server once the printer has been chosen.
+// What happens to the server around the printer's choice.
 enum class AfterChoice { Nothing, ServerEnds, ServerHangs, ServerEndedBefore };
 
-// The printer dialog's part: the queue is chosen while the server answers;
-// then the server goes on, ends, or gives way to one that takes connections
-// and never answers.
+// The printer dialog's part: the queue is chosen, with the server there or
+// just ended; then the server goes on, ends, or gives way to one that takes
+// connections and never answers.
 class ChosenQueue final : public PrintSetup, public UserNotifier {
 public:
     ChosenQueue(PrintServer &server, const QString &socket) : m_server(server), m_socket(socket) {}
@@ -192,6 +192,7 @@ public:
     QString nativeAfterChoice;
     QStringList warnings;
     QLocalServer hungServer;
+    bool hangs = false;
 
     bool choose(QPrinter &printer, QWidget *) override
     {
@@ -201,8 +202,8 @@ public:
         nativeAfterChoice = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
         if (after == AfterChoice::ServerEnds || after == AfterChoice::ServerHangs)
             m_server.stop();
-        if (after == AfterChoice::ServerHangs && !hungServer.listen(m_socket))
-            qWarning() << "cannot listen on" << m_socket << hungServer.errorString();
+        if (after == AfterChoice::ServerHangs)
+            hangs = hungServer.listen(m_socket);
         return true;
     }
     void warn(const QString &text, WarningIcon) override { warnings << text; }
@@ -325,6 +326,7 @@ void TstCupsPrinting::printsThroughTheServer()
     QTest::keyClicks(&other, u"12"_s);
     QCoreApplication::processEvents();
     if (after == AfterChoice::ServerHangs) {
+        QVERIFY2(setup.hangs, qPrintable(setup.hungServer.errorString()));
         // The window's thread still takes the keyboard while the server is asked.
         QVERIFY(printer.isHandingOver());
         QCOMPARE(other.text(), u"12"_s);
