@@ -1,13 +1,9 @@
 #pragma once
 
+#include <QtPlugin>
+
 class QString;
 class QWidget;
-
-// The function the printing module exports, taking the UserNotifier that the
-// printer reports through and returning a new BillPrinter. Its name carries
-// the version of this interface, so that a module built against another one
-// is refused instead of called.
-#define TARIVO_BILL_PRINTER_FACTORY tarivo_create_bill_printer_v2
 
 namespace tarivo {
 
@@ -24,4 +20,18 @@ public:
     virtual void print(QWidget &window, const QString &documentName) = 0;
 };
 
+// What the printing module offers the program: a printer that reports
+// through the program's notifier. The module is a Qt plug-in, so that the
+// toolkit's loader checks that the file is one, built with a toolkit that
+// fits; the interface's name carries its version, so that a module built
+// against another one is refused instead of called.
+class BillPrinterFactory {
+public:
+    virtual ~BillPrinterFactory() = default;
+    virtual BillPrinter *createPrinter(UserNotifier &notifier) = 0;
+};
+
 } // namespace tarivo
+
+#define TARIVO_BILL_PRINTER_FACTORY_IID "org.example.tarivo.BillPrinterFactory/3"
+Q_DECLARE_INTERFACE(tarivo::BillPrinterFactory, TARIVO_BILL_PRINTER_FACTORY_IID)

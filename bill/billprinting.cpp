@@ -1,5 +1,6 @@
 #include "billprinting.h"
 
+#include "printhandover.h"
 #include "printsetup.h"
 #include "printsystem.h"
 #include "usernotifier.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -43,7 +45,24 @@ int printPassCount(bool printerMakesCopies, int copyCount)
     return printerMakesCopies ? 1 : copyCount;
 }
 
-PrintOutcome printClientArea(QWidget &window, QPrinter &printer)
+RecordedPage recordClientArea(QWidget &window)
+{
+    // The window is recorded as drawing commands and replayed on the page:
+    // rendered straight onto a printer, Qt would turn it into one big bitmap,
+    // whereas replayed commands keep the text as text, sharp at any
+    // resolution and searchable in a PDF.
+    RecordedPage page;
+    window.render(&page.picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // Replaying a picture already scales it from the screen's resolution, at
+    // which it was recorded, to the printer's; what is left is the step from
+    // the screen's resolution to the layout's 96 pixels to the inch. The
+    // screen is asked here, on the window's thread.
+    page.scale = QPointF(page.picture.logicalDpiX() / layoutPixelsPerInch,
+                         page.picture.logicalDpiY() / layoutPixelsPerInch);
+    return page;
+}
+
+PrintOutcome printPage(const RecordedPage &page, QPrinter &printer)
 {
     const int passes = printPassCount(printer.supportsMultipleCopies(), printer.copyCount());
     if (passes == 0)
@@ -51,13 +70,6 @@ PrintOutcome printClientArea(QWidget &window, QPrinter &printer)
     // The page origin is the paper's corner, so the bill lands where the
     // window's client area starts, not inside the printer's margins.
     printer.setFullPage(true);
-
-    // The window is recorded as drawing commands and replayed on the page:
-    // rendered straight onto a printer, Qt would turn it into one big bitmap,
-    // whereas replayed commands keep the text as text, sharp at any
-    // resolution and searchable in a PDF.
-    QPicture image;
-    window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
     // Into a file, the file is what fails; on a queue, the printer.
     const QString file = printer.outputFileName();
@@ -82,17 +94,14 @@ PrintOutcome printClientArea(QWidget &window, QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return failedFrom(1);
-    // Replaying a picture already scales it from the screen's resolution, at
-    // which it was recorded, to the printer's; what is left is the step from
-    // the screen's resolution to the layout's 96 pixels to the inch.
-    painter.scale(image.logicalDpiX() / layoutPixelsPerInch, image.logicalDpiY() / layoutPixelsPerInch);
+    painter.scale(page.scale.x(), page.scale.y());
     int firstLostCopy = 0;
     for (int pass = 0; pass < passes; ++pass) {
         if (pass > 0 && !printer.newPage()) {
             firstLostCopy = pass + 1;
             break;
         }
-        painter.drawPicture(0, 0, image);
+        painter.drawPicture(0, 0, page.picture);
     }
     // Ending the painting finishes the file or hands the job to the queue.
     if (!painter.end() || printer.printerState() == QPrinter::Error)
@@ -102,21 +111,38 @@ PrintOutcome printClientArea(QWidget &window, QPrinter &printer)
     return firstLostCopy > 0 ? failedFrom(firstLostCopy) : PrintOutcome{};
 }
 
+SetupBillPrinter::SetupBillPrinter(PrintSetup &setup, PrintSystem &system, UserNotifier &notifier)
+    : m_setup(setup), m_system(system), m_notifier(notifier)
+{
+}
+
+SetupBillPrinter::~SetupBillPrinter() = default;
+
 void SetupBillPrinter::print(QWidget &window, const QString &documentName)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The job's name in the queue, and the title of a PDF.
-    printer.setDocName(documentName);
-    if (!m_setup.choose(printer, &window))
+    printer->setDocName(documentName);
+    if (!m_setup.choose(*printer, &window))
         return;
-    PrintOutcome outcome;
-    outcome.failure = m_system.queueRefusal(printer);
-    if (outcome.failure == PrintFailure::None)
-        outcome = printClientArea(window, printer);
-    if (outcome.failure == PrintFailure::None)
-        outcome.failure = m_system.submissionRefusal(printer);
-    if (outcome.failure != PrintFailure::None)
-        m_notifier.warn(printFailureText(outcome), WarningIcon::Stop);
+    // The dialog names a printer only from those the print system listed:
+    // none named on a queue means that the print system did not answer it.
+    if (printer->outputFormat() == QPrinter::NativeFormat && printer->printerName().isEmpty()) {
+        m_notifier.warn(printFailureText({PrintFailure::NoPrintService, 1, {}}), WarningIcon::Stop);
+        return;
+    }
+    auto *handOver = new PrintHandOver(std::move(printer), recordClientArea(window), m_system, &m_handOvers);
+    QObject::connect(handOver, &PrintHandOver::ended, handOver, [this, handOver](const PrintOutcome &outcome) {
+        handOver->deleteLater();
+        if (outcome.failure != PrintFailure::None)
+            m_notifier.warn(printFailureText(outcome), WarningIcon::Stop);
+    });
+}
+
+bool SetupBillPrinter::isHandingOver() const
+{
+    const auto handOvers = m_handOvers.findChildren<PrintHandOver *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(handOvers.begin(), handOvers.end(), [](const PrintHandOver *h) { return !h->hasEnded(); });
 }
 
 } // namespace tarivo

@@ -3,6 +3,10 @@
 #include "billprinter.h"
 #include "printfailure.h"
 
+#include <QObject>
+#include <QPicture>
+#include <QPointF>
+
 class QPrinter;
 class QWidget;
 
@@ -18,28 +22,43 @@ class UserNotifier;
 // beyond a 16-bit count.
 int printPassCount(bool printerMakesCopies, int copyCount);
 
-// Prints the window's client area as it is shown, at its physical size from
-// the top-left corner of the page, one page per pass. Hidden children are not
-// printed. A failure stops the printing; pages already made stay, and the
-// outcome tells from which copy on nothing came out.
-PrintOutcome printClientArea(QWidget &window, QPrinter &printer);
+// A window's client area as it is shown, recorded as drawing commands, and
+// the scale that brings it from the screen's resolution to the layout's.
+// Hidden children are not recorded.
+struct RecordedPage {
+    QPicture picture;
+    QPointF scale;
+};
+RecordedPage recordClientArea(QWidget &window);
+
+// Prints the page at its physical size from the top-left corner of the
+// paper, one page per pass, and ends the painting, which finishes the file
+// or hands the job to the print system. A failure stops the printing; pages
+// already made stay, and the outcome tells from which copy on nothing came
+// out.
+PrintOutcome printPage(const RecordedPage &page, QPrinter &printer);
 
 // Prints on the printer that `setup` chooses, at high resolution, as a job
-// named `documentName`; nothing when the user cancels. A print that fails is
-// reported through `notifier`, with the print system's reason when it gives
-// one. All three must outlive it.
+// named `documentName`; nothing when the user cancels. The job is handed over
+// off the window's thread (PrintHandOver), so print() returns before its
+// outcome; a print that fails is reported through `notifier`, with the print
+// system's reason when it gives one. All three must outlive it; `system` must
+// outlive any hand-over it answers for.
 class SetupBillPrinter final : public BillPrinter {
 public:
-    SetupBillPrinter(PrintSetup &setup, PrintSystem &system, UserNotifier &notifier)
-        : m_setup(setup), m_system(system), m_notifier(notifier)
-    {
-    }
+    SetupBillPrinter(PrintSetup &setup, PrintSystem &system, UserNotifier &notifier);
+    ~SetupBillPrinter() override;
     void print(QWidget &window, const QString &documentName) override;
+
+    // Whether a job is still being handed over, its outcome not yet told.
+    bool isHandingOver() const;
 
 private:
     PrintSetup &m_setup;
     PrintSystem &m_system;
     UserNotifier &m_notifier;
+    // The hand-overs in progress; those it outlives go with it, untold.
+    QObject m_handOvers;
 };
 
 } // namespace tarivo

@@ -1,7 +1,6 @@
 #include "cupsprintsystem.h"
 
 #include <QPrinter>
-#include <QString>
 
 #include <cups/cups.h>
 
@@ -9,64 +8,36 @@ namespace tarivo {
 
 namespace {
 
-bool printsToQueue(const QPrinter &printer)
-{
-    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
-}
-
-// A server that is gone shows in the client library's status only as "no
-// such printer" or an internal error, so it is asked for directly.
+// Whether the server answers at all. The question goes through the
+// connection that the job went through, which the client library keeps for
+// the thread: a server that is gone has closed it and cannot be reached
+// again, one that is there answers on it, a new connection to a server that
+// hangs would be taken and never answered. Any answer counts, a refusal too.
 bool serviceAnswers()
 {
-    constexpr int waitMs = 5000;
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, waitMs, nullptr);
-    if (!http)
-        return false;
-    httpClose(http);
-    return true;
+    ipp_t *answer = cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    ippDelete(answer);
+    return answer != nullptr;
 }
 
-// The client library keeps the status of its latest request per thread; the
-// toolkit makes its requests on this thread too.
-PrintFailure lastRequestFailure()
+} // namespace
+
+PrintFailure CupsPrintSystem::submissionRefusal(const QPrinter &printer)
 {
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return PrintFailure::None;
+    // The client library keeps the status of its latest request per thread;
+    // the toolkit has just submitted the job on this one.
     const ipp_status_t status = cupsLastError();
     if (status < IPP_STATUS_REDIRECTION_OTHER_SITE)
         return PrintFailure::None;
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         return PrintFailure::QueueRefusesJobs;
-    return serviceAnswers() ? PrintFailure::PrinterError : PrintFailure::NoPrintService;
-}
-
-} // namespace
-
-PrintFailure CupsPrintSystem::queueRefusal(const QPrinter &printer)
-{
-    if (!printsToQueue(printer))
-        return PrintFailure::None;
-    if (!serviceAnswers())
+    // Not reached at all. A server that is gone otherwise shows only as "no
+    // such printer" or an internal error, so it is asked.
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || !serviceAnswers())
         return PrintFailure::NoPrintService;
-    // The toolkit names a queue's instance after a slash.
-    const QString name = printer.printerName();
-    const QByteArray queue = name.section(u'/', 0, 0).toUtf8();
-    const QByteArray instance = name.section(u'/', 1).toUtf8();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest) {
-        const PrintFailure failure = lastRequestFailure();
-        return failure == PrintFailure::None ? PrintFailure::PrinterError : failure;
-    }
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
-    cupsFreeDests(1, dest);
-    return refuses ? PrintFailure::QueueRefusesJobs : PrintFailure::None;
-}
-
-PrintFailure CupsPrintSystem::submissionRefusal(const QPrinter &printer)
-{
-    // The question of the queue just before printing succeeded, so a failure
-    // now is the submission's, not that of some earlier request.
-    return printsToQueue(printer) ? lastRequestFailure() : PrintFailure::None;
+    return PrintFailure::PrinterError;
 }
 
 } // namespace tarivo

@@ -5,10 +5,10 @@
 namespace tarivo {
 
 // The print system of the desktop: CUPS, asked through its client library,
-// the same one the toolkit submits the job with.
+// the same one the toolkit submits the job with. It keeps nothing, so one
+// instance serves every thread.
 class CupsPrintSystem final : public PrintSystem {
 public:
-    PrintFailure queueRefusal(const QPrinter &printer) override;
     PrintFailure submissionRefusal(const QPrinter &printer) override;
 };
 

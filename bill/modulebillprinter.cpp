@@ -3,18 +3,13 @@
 #include "usernotifier.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 
 using namespace Qt::StringLiterals;
 
 namespace tarivo {
-
-namespace {
-
-constexpr char factoryName[] = QT_STRINGIFY(TARIVO_BILL_PRINTER_FACTORY);
-
-} // namespace
 
 QString printingModulePath()
 {
@@ -39,22 +34,25 @@ bool ModuleBillPrinter::ensureLoaded()
         return true;
     // Only the program's own module, by its full path: never a file found
     // through the library search path or the working folder.
-    QLibrary module(m_modulePath);
-    QString problem;
-    if (!QDir::isAbsolutePath(m_modulePath)) {
-        problem = u"%1: nije puna putanja"_s.arg(m_modulePath);
-    } else if (!module.load()) {
-        problem = module.errorString();
+    if (QDir::isAbsolutePath(m_modulePath)) {
+        // The loader keeps the module loaded, and the factory with it, for
+        // the rest of the run.
+        QPluginLoader module(m_modulePath);
+        if (auto *factory = qobject_cast<BillPrinterFactory *>(module.instance()))
+            m_loaded.reset(factory->createPrinter(m_notifier));
+        else if (module.isLoaded())
+            qWarning().noquote() << m_modulePath << u"is no"_s << TARIVO_BILL_PRINTER_FACTORY_IID;
+        else
+            qWarning().noquote() << module.errorString();
     } else {
-        using Factory = BillPrinter *(*)(UserNotifier &);
-        if (const auto create = reinterpret_cast<Factory>(module.resolve(factoryName)))
-            m_loaded.reset(create(m_notifier));
-        if (!m_loaded)
-            problem = u"%1: nema funkcije %2"_s.arg(m_modulePath, QLatin1StringView(factoryName));
+        qWarning().noquote() << m_modulePath << u"is not a full path"_s;
     }
     if (m_loaded)
         return true;
-    m_notifier.warn(u"Štampanje nije moguće: modul za štampu se ne može učitati.\n%1"_s.arg(problem),
+    // The toolkit's reason is in English and speaks of symbols: the user is
+    // told in the program's words, with the file to reinstall; the reason
+    // goes to the log.
+    m_notifier.warn(u"Štampanje nije moguće: deo programa za štampanje ne može da se učita.\n%1"_s.arg(m_modulePath),
                     WarningIcon::Stop);
     return false;
 }

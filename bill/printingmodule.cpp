@@ -7,24 +7,31 @@
 #include "cupsprintsystem.h"
 #include "printsetup.h"
 
-#include <QtGlobal>
+#include <QObject>
+
+namespace tarivo {
 
 namespace {
 
-class DialogBillPrinter final : public tarivo::BillPrinter {
-public:
-    explicit DialogBillPrinter(tarivo::UserNotifier &notifier) : m_printer(m_setup, m_system, notifier) {}
-    void print(QWidget &window, const QString &documentName) override { m_printer.print(window, documentName); }
-
-private:
-    tarivo::DialogPrintSetup m_setup;
-    tarivo::CupsPrintSystem m_system;
-    tarivo::SetupBillPrinter m_printer;
-};
+DialogPrintSetup dialogPrintSetup;
+// Asked on the threads that hand jobs over, which a server that hangs can
+// keep past the printer's end: it lives as long as the module.
+CupsPrintSystem cupsPrintSystem;
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT tarivo::BillPrinter *TARIVO_BILL_PRINTER_FACTORY(tarivo::UserNotifier &notifier)
-{
-    return new DialogBillPrinter(notifier);
-}
+class PrintingModule final : public QObject, public BillPrinterFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TARIVO_BILL_PRINTER_FACTORY_IID)
+    Q_INTERFACES(tarivo::BillPrinterFactory)
+
+public:
+    BillPrinter *createPrinter(UserNotifier &notifier) override
+    {
+        return new SetupBillPrinter(dialogPrintSetup, cupsPrintSystem, notifier);
+    }
+};
+
+} // namespace tarivo
+
+#include "printingmodule.moc"

@@ -13,11 +13,9 @@ class PrintSystem {
 public:
     // Defined here so that a test's print system needs nothing more.
     virtual ~PrintSystem() = default;
-    // Before anything is sent: whether the chosen printer's queue takes jobs.
-    // A printer that is a file has no queue and always does.
-    virtual PrintFailure queueRefusal(const QPrinter &printer) = 0;
-    // Right after the toolkit has handed the job over: whether the print
-    // system refused it.
+    // Right after the toolkit has handed the job over, on the thread that
+    // ended the painting: whether the print system refused it. A printer
+    // that is a file has no print system and never refuses.
     virtual PrintFailure submissionRefusal(const QPrinter &printer) = 0;
 };
 

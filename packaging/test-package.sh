@@ -162,8 +162,9 @@ check "the printing module links the print system's client library" \
     sh -c "readelf -d '$root/usr/$module' | grep -q 'NEEDED.*libcups'"
 check "the program looks for the printing module where the package puts it" \
     sh -c "strings -a '$root/usr/bin/tarivo' | grep -qF '../$module'"
-check "the printing module offers its factory" \
-    sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' tarivo_create_bill_printer_v2\$'"
+check "the printing module is a plug-in offering the printer factory" \
+    sh -c "readelf -W --dyn-syms '$root/usr/$module' | grep -q ' qt_plugin_instance\$' &&
+           strings -a '$root/usr/$module' | grep -qF 'org.example.tarivo.BillPrinterFactory/3'"
 
 check "the manual page names the printing module's place" \
     sh -c "gzip -dc '$root/usr/share/man/man1/tarivo.1.gz' | grep -qxF '.I /usr/$module'"

@@ -61,7 +61,6 @@ public:
     QString outputFile;
     int copies = 1;
     bool confirm = true;
-    PrintFailure queueAnswer = PrintFailure::None;
     PrintFailure submissionAnswer = PrintFailure::None;
     int asked = 0;
     bool pictureShownWhenAsked = false;
@@ -81,7 +80,6 @@ public:
         printer.setCopyCount(copies);
         return confirm;
     }
-    PrintFailure queueRefusal(const QPrinter &) override { return queueAnswer; }
     PrintFailure submissionRefusal(const QPrinter &) override { return submissionAnswer; }
     void warn(const QString &text, WarningIcon icon) override
     {
@@ -91,7 +89,12 @@ public:
     void beep() override {}
     void announce(const QString &) override {}
 
-    void print(QWidget &window, const QString &name) override { SetupBillPrinter(*this, *this, *this).print(window, name); }
+    void print(QWidget &window, const QString &name) override { printing.print(window, name); }
+    // The job is handed over off the window's thread; its outcome is told
+    // once the hand-over ends.
+    bool handOverEnds() { return QTest::qWaitFor([this] { return !printing.isHandingOver(); }, 10000); }
+
+    SetupBillPrinter printing{*this, *this, *this};
 };
 
 QString labelText(const QWidget &bill, const QString &name)
@@ -186,6 +189,7 @@ private slots:
     void printsOnePagePerCopyAtPhysicalSize();
     void failedPrintIsTold_data();
     void failedPrintIsTold();
+    void lostCopiesAreCounted();
     void printJobIsNamedAfterTheBill_data();
     void printJobIsNamedAfterTheBill();
     void printPassCount_data();
@@ -463,6 +467,11 @@ void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()
 
     QTest::mouseClick(printPicture(bill), Qt::LeftButton);
     QVERIFY(!printer.pictureShownWhenAsked);
+    // The pointer shows the program busy while the job is handed over.
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QVERIFY(printer.handOverEnds());
+    QVERIFY(!QGuiApplication::overrideCursor());
 
     const QSizeF page = pdfFirstPageSize(printer.outputFile);
     // 9480 x 9840 twips are 474 x 492 points.
@@ -491,37 +500,30 @@ void BillWindowTest::printsOnePagePerCopyAtPhysicalSize()
 void BillWindowTest::failedPrintIsTold_data()
 {
     QTest::addColumn<bool>("confirm");
-    QTest::addColumn<PrintFailure>("queueAnswer");
     QTest::addColumn<PrintFailure>("submissionAnswer");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("warning"); // FILE stands for the output file; empty: none
 
-    const QString reopen = u"\nZatvorite račun i ponovo ga otvorite: komanda za štampu će se opet pojaviti."_s;
+    const QString reopen = u"\nZatvorite račun i ponovo ga otvorite: komanda „Štampaj račun“ će se ponovo pojaviti."_s;
     const QString notPrinted = u"Račun nije odštampan.\n"_s;
     const auto none = PrintFailure::None;
-    QTest::newRow("printed") << true << none << none << u"bill.pdf"_s << QString();
-    QTest::newRow("cancelled") << false << PrintFailure::QueueRefusesJobs << none << u"bill.pdf"_s << QString();
-    QTest::newRow("queue takes no jobs")
-        << true << PrintFailure::QueueRefusesJobs << none << u"bill.pdf"_s
-        << notPrinted + u"Štampač trenutno ne prima poslove za štampu."_s + reopen;
-    QTest::newRow("print service silent before")
-        << true << PrintFailure::NoPrintService << none << u"bill.pdf"_s
-        << notPrinted + u"Servis za štampu se ne javlja."_s + reopen;
+    QTest::newRow("printed") << true << none << u"bill.pdf"_s << QString();
+    QTest::newRow("cancelled") << false << PrintFailure::QueueRefusesJobs << u"bill.pdf"_s << QString();
     QTest::newRow("job refused when handed over")
-        << true << none << PrintFailure::QueueRefusesJobs << u"bill.pdf"_s
-        << notPrinted + u"Štampač trenutno ne prima poslove za štampu."_s + reopen;
+        << true << PrintFailure::QueueRefusesJobs << u"bill.pdf"_s
+        << notPrinted + u"Štampač trenutno ne prima zadatke za štampanje."_s + reopen;
     QTest::newRow("print service gone when handed over")
-        << true << none << PrintFailure::NoPrintService << u"bill.pdf"_s
-        << notPrinted + u"Servis za štampu se ne javlja."_s + reopen;
+        << true << PrintFailure::NoPrintService << u"bill.pdf"_s
+        << notPrinted + u"Sistem za štampanje ne odgovara."_s + reopen;
     QTest::newRow("other refusal")
-        << true << none << PrintFailure::PrinterError << u"bill.pdf"_s
-        << notPrinted + u"Štampanje je prekinuto greškom štampača."_s + reopen;
+        << true << PrintFailure::PrinterError << u"bill.pdf"_s
+        << notPrinted + u"Štampanje je prekinuto zbog greške štampača."_s + reopen;
     QTest::newRow("file cannot be written")
-        << true << none << none << u"missing-folder/bill.pdf"_s
+        << true << none << u"missing-folder/bill.pdf"_s
         << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
     // Opens, but every write fails, as on a full disk.
     QTest::newRow("file on a full disk")
-        << true << none << none << u"full.pdf"_s << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
+        << true << none << u"full.pdf"_s << notPrinted + u"Datoteka „FILE“ ne može da se upiše."_s + reopen;
 }
 
 // Cancel stays silent; anything else that keeps the bill off the paper is
@@ -529,7 +531,6 @@ void BillWindowTest::failedPrintIsTold_data()
 void BillWindowTest::failedPrintIsTold()
 {
     QFETCH(bool, confirm);
-    QFETCH(PrintFailure, queueAnswer);
     QFETCH(PrintFailure, submissionAnswer);
     QFETCH(QString, fileName);
     QFETCH(QString, warning);
@@ -541,7 +542,6 @@ void BillWindowTest::failedPrintIsTold()
         QVERIFY(QFile::link(u"/dev/full"_s, printer.outputFile));
     printer.copies = 2;
     printer.confirm = confirm;
-    printer.queueAnswer = queueAnswer;
     printer.submissionAnswer = submissionAnswer;
     BillWindow bill(reader(calculatedBill()), printer);
     bill.show();
@@ -549,17 +549,25 @@ void BillWindowTest::failedPrintIsTold()
 
     QTest::mouseClick(printPicture(bill), Qt::LeftButton);
     QCOMPARE(printer.asked, 1);
+    QVERIFY(printer.handOverEnds());
     if (warning.isEmpty()) {
         QCOMPARE(printer.warnings, QStringList());
     } else {
         QCOMPARE(printer.warnings, QStringList{warning.replace(u"FILE"_s, printer.outputFile)});
         QCOMPARE(printer.icons, QList<WarningIcon>{WarningIcon::Stop});
     }
-    // A queue that refuses jobs is known before anything is sent.
-    if (!confirm || queueAnswer != PrintFailure::None)
+    if (!confirm)
         QVERIFY(!QFile::exists(printer.outputFile));
     QVERIFY(bill.isVisible());
     QVERIFY(printPicture(bill)->isHidden());
+}
+
+// From the second copy on the text says which copy was the first lost.
+void BillWindowTest::lostCopiesAreCounted()
+{
+    QCOMPARE(printFailureText({PrintFailure::PrinterError, 3, {}}),
+             u"Račun nije odštampan počev od 3. kopije.\nŠtampanje je prekinuto zbog greške štampača.\n"
+             u"Zatvorite račun i ponovo ga otvorite: komanda „Štampaj račun“ će se ponovo pojaviti."_s);
 }
 
 void BillWindowTest::printJobIsNamedAfterTheBill_data()

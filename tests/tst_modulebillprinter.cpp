@@ -38,7 +38,7 @@ bool printingLibraryLoaded()
 }
 
 const QString builtModule = QString::fromUtf8(TARIVO_BUILT_PRINTING_MODULE);
-const QString refusal = u"Štampanje nije moguće: modul za štampu se ne može učitati.\n"_s;
+const QString refusal = u"Štampanje nije moguće: deo programa za štampanje ne može da se učita.\n"_s;
 
 } // namespace
 
@@ -74,26 +74,23 @@ void TstModuleBillPrinter::printingLibraryLoadsWithTheModuleOnly()
 void TstModuleBillPrinter::unloadableModuleIsReported_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("because");
 
-    QTest::newRow("missing") << u"/nonexistent/libtarivo_printing.so"_s << u"nonexistent"_s;
-    QTest::newRow("not a library") << u"TEMP/libtarivo_printing.so"_s << u"TEMP"_s;
-    // A real library without the factory: a module of another version.
-    QTest::newRow("no factory") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s
-                                << u"tarivo_create_bill_printer_v2"_s;
-    QTest::newRow("relative path") << u"lib/tarivo/libtarivo_printing.so"_s
-                                   << u"nije puna putanja"_s;
+    QTest::newRow("missing") << u"/nonexistent/libtarivo_printing.so"_s;
+    QTest::newRow("not a library") << u"TEMP/libtarivo_printing.so"_s;
+    QTest::newRow("library, no plug-in") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s;
+    // A plug-in that offers something else, as a module of another version would.
+    QTest::newRow("plug-in of another kind")
+        << QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms/libqoffscreen.so"_s;
+    QTest::newRow("relative path") << u"lib/tarivo/libtarivo_printing.so"_s;
 }
 
 void TstModuleBillPrinter::unloadableModuleIsReported()
 {
     QFETCH(QString, path);
-    QFETCH(QString, because);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     if (path.startsWith(u"TEMP/")) {
         path.replace(u"TEMP"_s, temp.path());
-        because = temp.path();
         QFile junk(path);
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a library\n");
@@ -104,8 +101,8 @@ void TstModuleBillPrinter::unloadableModuleIsReported()
     ModuleBillPrinter printer(path, notifier);
     QVERIFY(!printer.ensureLoaded());
     QCOMPARE(notifier.texts.size(), 1);
-    QVERIFY2(notifier.texts[0].startsWith(refusal), qPrintable(notifier.texts[0]));
-    QVERIFY2(notifier.texts[0].contains(because), qPrintable(notifier.texts[0]));
+    // The program's words and the file, nothing of the toolkit's English.
+    QCOMPARE(notifier.texts[0], refusal + path);
     QCOMPARE(notifier.icons, QList<WarningIcon>{WarningIcon::Stop});
 
     // Printing does nothing then, and says so again each time it is asked.
