@@ -208,6 +208,7 @@ public:
     }
     void warn(const QString &text, WarningIcon) override { warnings << text; }
     void beep() override {}
+    void announce(const QString &) override {}
 
 private:
     PrintServer &m_server;
