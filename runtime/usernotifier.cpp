@@ -1,5 +1,7 @@
 #include "usernotifier.h"
 
+#include "soundthemebell.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,6 +19,9 @@ void DesktopNotifier::warn(const QString &text, WarningIcon icon)
 
 void DesktopNotifier::beep()
 {
+    // Where the toolkit's beep makes no sound, the desktop's bell sound does.
+    if (toolkitBeepIsSilent(QApplication::platformName()) && ringSoundThemeBell())
+        return;
     QApplication::beep();
 }
 

@@ -1,6 +1,8 @@
-// Which display platform the program asks the toolkit for.
+// Which display platform the program asks the toolkit for, and where the
+// toolkit's beep needs the desktop's bell sound in its place.
 
 #include "platformchoice.h"
+#include "soundthemebell.h"
 
 #include <QtTest>
 
@@ -12,6 +14,8 @@ class TestDesktopPlatform : public QObject {
 private Q_SLOTS:
     void platformRequest_data();
     void platformRequest();
+    void beepSilentOnPlatform_data();
+    void beepSilentOnPlatform();
 };
 
 void TestDesktopPlatform::platformRequest_data()
@@ -34,6 +38,23 @@ void TestDesktopPlatform::platformRequest()
     QFETCH(QByteArray, setInEnvironment);
     QFETCH(QByteArray, requested);
     QCOMPARE(tarivo::platformRequest(setInEnvironment), requested);
+}
+
+void TestDesktopPlatform::beepSilentOnPlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("X11") << "xcb" << false;
+    QTest::newRow("Wayland") << "wayland" << true;
+    QTest::newRow("Wayland with EGL") << "wayland-egl" << true;
+    QTest::newRow("headless") << "offscreen" << false;
+}
+
+void TestDesktopPlatform::beepSilentOnPlatform()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, silent);
+    QCOMPARE(toolkitBeepIsSilent(platform), silent);
 }
 
 QTEST_GUILESS_MAIN(TestDesktopPlatform)
