@@ -32,6 +32,8 @@ public:
     // the parent and with it.
     BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QWidget *parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 private:
     void load(const MainWindowText &form3Text);
     void printOnRequest();
