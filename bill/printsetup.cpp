@@ -1,11 +1,33 @@
 #include "printsetup.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+
+using namespace Qt::StringLiterals;
 
 namespace tarivo {
 
 PrintSetup::~PrintSetup() = default;
+
+void suggestOutputFile(QPrinter &printer)
+{
+    if (QGuiApplication::platformName() == u"xcb"_s || !printer.outputFileName().isEmpty()
+        || printer.docName().isEmpty())
+        return;
+    // The folder the toolkit offers: the current one when it lies in the
+    // home folder, the home folder otherwise.
+    const QString home = QDir::homePath();
+    const QString current = QDir::currentPath();
+    const bool inHome = current == home || current.startsWith(home + u'/');
+    const QString file = QDir(inHome ? current : home).filePath(printer.docName() + u".pdf"_s);
+    // A file name turns the printer into a PDF writer; turned back, it keeps
+    // the name, and the dialog preselects the printer it would have.
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(format);
+}
 
 void setUpPrintDialog(QPrintDialog &dialog)
 {
@@ -19,6 +41,7 @@ void setUpPrintDialog(QPrintDialog &dialog)
 
 bool DialogPrintSetup::choose(QPrinter &printer, QWidget *parent)
 {
+    suggestOutputFile(printer);
     QPrintDialog dialog(&printer, parent);
     setUpPrintDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
