@@ -5,7 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 
-packages="cmake g++ make qt6-base-dev libcups2-dev qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools fontconfig fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream libcanberra-dev"
+packages="cmake g++ make qt6-base-dev libcups2-dev qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools fontconfig fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream libcanberra-dev weston qt6-wayland xvfb"
 
 # shellcheck disable=SC2086
 ./scripts/install-packages.sh $packages
