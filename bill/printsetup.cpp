@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QScopeGuard>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,18 @@ void setUpPrintDialog(QPrintDialog &dialog)
 
 bool DialogPrintSetup::choose(QPrinter &printer, QWidget *parent)
 {
+    // A dialog modal to the bill holds up the windows the bill belongs to
+    // as well. The toolkit is told of that tie only while no dialog waits;
+    // the desktop, told when the bill appeared, keeps it all along.
+    QWindow *bill = parent ? parent->window()->windowHandle() : nullptr;
+    const QPointer<QWindow> owner = bill ? bill->transientParent() : nullptr;
+    if (owner)
+        bill->setTransientParent(nullptr);
+    const auto tieAgain = qScopeGuard([&] {
+        if (owner)
+            bill->setTransientParent(owner);
+    });
+
     suggestOutputFile(printer);
     QPrintDialog dialog(&printer, parent);
     setUpPrintDialog(dialog);
