@@ -149,6 +149,7 @@ private Q_SLOTS:
     void initTestCase();
     void windowsOpenWithTheirOwner_data();
     void windowsOpenWithTheirOwner();
+    void warningBoxBelongsToMainWindow();
     void billTitleShowsItsWordOnToolkitTitleBar();
     void maximizeBoxDoesNothing_data();
     void maximizeBoxDoesNothing();
@@ -216,6 +217,36 @@ void TestWayland::windowsOpenWithTheirOwner()
     QWidget *window = sideWindow(main, form);
     QCOMPARE(window->windowHandle()->transientParent() == main.window->windowHandle(), tiedToMainWindow);
     QVERIFY(main.window->isVisible());
+}
+
+// The desktop's own warning box, as the program shows it: on screen, tied to
+// the main window, and answered here by its button.
+void TestWayland::warningBoxBelongsToMainWindow()
+{
+    REQUIRE_WAYLAND();
+    WindowFixture main(NumberLocale::serbianLatin(), WindowFixture::Warnings::OnDesktop);
+    bool exposed = false;
+    QWindow *owner = nullptr;
+    QTimer whileOpen;
+    whileOpen.setInterval(50);
+    connect(&whileOpen, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        whileOpen.stop();
+        exposed = true;
+        owner = box->windowHandle()->transientParent();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    whileOpen.start();
+    // A reading that is no number: the run stops at the warning, without
+    // the beep that a later case wants to be the first.
+    TypedFields input = workedExampleInput();
+    input.first().second = u"12a"_s;
+    main.fill(input);
+    main.calculate();
+    QVERIFY(exposed);
+    QCOMPARE(owner, main.window->windowHandle());
 }
 
 void TestWayland::billTitleShowsItsWordOnToolkitTitleBar()
