@@ -113,6 +113,18 @@ private:
     QByteArray m_missing;
 };
 
+// In /usr/lib or one of its architecture folders, without loading it.
+bool systemLibraryInstalled(const QString &fileName)
+{
+    const QDir lib(u"/usr/lib"_s);
+    if (lib.exists(fileName))
+        return true;
+    for (const QString &folder : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists(lib.filePath(folder + u'/' + fileName)))
+            return true;
+    return false;
+}
+
 bool libraryLoaded(const QString &name)
 {
     QFile maps(u"/proc/self/maps"_s);
@@ -323,7 +335,7 @@ void TestWayland::printDialogOffersTheBillsFileName()
 void TestWayland::beepRingsTheDesktopBell()
 {
     REQUIRE_WAYLAND();
-    if (!QFileInfo::exists(u"/usr/lib/x86_64-linux-gnu/libcanberra.so.0"_s) && !QFileInfo::exists(u"/usr/lib/libcanberra.so.0"_s))
+    if (!systemLibraryInstalled(u"libcanberra.so.0"_s))
         QSKIP("libcanberra is not installed (Debian package libcanberra0)");
     // Loaded at the first beep, not at start.
     QVERIFY(!libraryLoaded(u"libcanberra.so"_s));
