@@ -277,10 +277,10 @@ void TestWayland::billTitleShowsItsWordOnToolkitTitleBar()
 void TestWayland::maximizeBoxDoesNothing_data()
 {
     QTest::addColumn<QString>("form");
-    // Windows the user may resize. A fixed-size one, such as the bill, the
-    // desktop does not maximize (GNOME's and KDE's compositors refuse it
-    // when its least and greatest sizes are equal); weston does, and then
-    // drops the connection because the toolkit keeps the window's size.
+    // Windows the user may resize. Of a fixed-size one, such as the bill,
+    // the compositor is told that its least and greatest sizes are equal;
+    // weston maximizes it all the same and then drops the connection,
+    // because the toolkit keeps the window at its size.
     QTest::newRow("main window") << "";
     QTest::newRow("billing-power rules") << "Form8";
     QTest::newRow("digit count") << "Form4";
