@@ -42,8 +42,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
       m_exitTimer(new QTimer(this)),
       m_instructions(createInstructionsWindow),
       m_about(createAboutWindow),
-      m_saving(createSavingWindow),
-      m_powerRules(createPowerRulesWindow),
+      // The side windows off the task bar belong to the main window, so
+      // that the desktop keeps them with it, on Wayland too.
+      m_saving([this] { return createSavingWindow(this); }),
+      m_powerRules([this] { return createPowerRulesWindow(this); }),
       m_vtDigitCount([this] { return makeDigitCountDialog(true); }),
       m_mtDigitCount([this] { return makeDigitCountDialog(false); }),
       m_bill([this] { return makeBillWindow(); })

@@ -122,7 +122,7 @@ DigitCountDialog *MainWindow::makeDigitCountDialog(bool vt)
 
 BillWindow *MainWindow::makeBillWindow()
 {
-    return new BillWindow([this](const QString &name) { return fieldText(name); }, *m_services.billPrinter);
+    return new BillWindow([this](const QString &name) { return fieldText(name); }, *m_services.billPrinter, this);
 }
 
 void MainWindow::openBill()

@@ -1,5 +1,6 @@
 #include "programsettings.h"
 
+#include "nomaximize.h"
 #include "programstyle.h"
 #include "toolkittranslation.h"
 #include "uifont.h"
@@ -20,6 +21,7 @@ void applyProgramSettings()
     // Menus and message boxes in the same face as the windows, so that no
     // second font family has to be opened and measured at start.
     QApplication::setFont(uiFont(Face::MsSansSerif, 9, false));
+    keepUnmaximizedWithoutMaximizeBox();
 }
 
 } // namespace tarivo

@@ -15,10 +15,12 @@
 #include "uifont.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +56,28 @@ constexpr Copy copiesAfterTotal[] = {
 
 constexpr int printPictureDelayMs = 700;
 
+// The blanks push the address to the far end of a title bar that the window
+// manager draws.
+QString captionWithBlanks()
+{
+    return u"R a č u n"_s + QString(137, u' ') + makerWebAddress();
+}
+
+// The title bar the toolkit draws itself on Wayland centres the caption and
+// cuts it at both ends, which with all the blanks leaves only the address in
+// sight. There they shrink to the three that part the words of the heading.
+QString captionForToolkitTitleBar()
+{
+    return u"R a č u n   "_s + makerWebAddress();
+}
+
+// Whether the title bar is the toolkit's own: on Wayland a window whose
+// frame has a height is framed by the toolkit, a compositor's frame has none.
+bool toolkitDrawsTitleBar(const QWidget &window)
+{
+    return QGuiApplication::platformName().startsWith(u"wayland"_s) && window.windowHandle()
+        && window.windowHandle()->frameMargins().top() > 0;
+}
 
 } // namespace
 
@@ -66,8 +90,7 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
     prepareScreenReaderSupport();
     setObjectName(u"Form6"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The blanks push the address to the far end of the title bar.
-    setWindowTitle(u"R a č u n"_s + QString(137, u' ') + makerWebAddress());
+    setWindowTitle(captionWithBlanks());
     setWindowIcon(programIcon());
     setFont(uiFont(Face::MsSansSerif, 8.25, false));
     QPalette page = palette();
@@ -107,6 +130,14 @@ void BillWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (event->isAccepted())
         Q_EMIT closed();
+}
+
+void BillWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Whose title bar it is, is known once the window is on the screen.
+    if (visible)
+        setWindowTitle(toolkitDrawsTitleBar(*this) ? captionForToolkitTitleBar() : captionWithBlanks());
 }
 
 void BillWindow::load(const MainWindowText &form3Text)

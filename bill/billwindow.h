@@ -30,7 +30,11 @@ public:
     using MainWindowText = std::function<QString(const QString &form3ControlName)>;
 
     // `printer` must outlive the window.
+    // With a parent the bill is its transient: the desktop keeps it above
+    // the parent and with it.
     BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QWidget *parent = nullptr);
+
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     // The user closed the window; it goes once this returns.

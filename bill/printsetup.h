@@ -20,6 +20,11 @@ public:
 // only the window it belongs to.
 void setUpPrintDialog(QPrintDialog &dialog);
 
+// Gives the printer dialog's output file the document's name, as the toolkit
+// does by itself on X11 only: elsewhere it offers the bare folder. Leaves the
+// printer that the dialog preselects as it was. Call before making the dialog.
+void suggestOutputFile(QPrinter &printer);
+
 // The system's printer dialog, modal to the bill window alone. On a machine
 // without printers it still offers printing into a PDF file.
 class DialogPrintSetup final : public PrintSetup {

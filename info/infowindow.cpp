@@ -30,8 +30,8 @@ Qt::WindowFlags flagsFor(WindowFrame frame)
 
 } // namespace
 
-InfoWindow::InfoWindow(const InfoWindowPlan &plan)
-    : QWidget(nullptr, flagsFor(plan.frame))
+InfoWindow::InfoWindow(const InfoWindowPlan &plan, QWidget *owner)
+    : QWidget(owner, flagsFor(plan.frame))
     , m_backgroundPath(plan.background.toString())
 {
     setObjectName(plan.name.toString());

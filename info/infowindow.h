@@ -57,7 +57,9 @@ class InfoWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InfoWindow(const InfoWindowPlan &plan);
+    // With an owner the window is its transient: the desktop keeps it above
+    // the owner and with it.
+    explicit InfoWindow(const InfoWindowPlan &plan, QWidget *owner = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

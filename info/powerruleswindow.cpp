@@ -43,8 +43,14 @@ constexpr InfoLabelRow labels[] = {
 
 QWidget *createPowerRulesWindow()
 {
+    return createPowerRulesWindow(nullptr);
+}
+
+QWidget *createPowerRulesWindow(QWidget *owner)
+{
     return new InfoWindow({u"Form8", u"Obračunska snaga - limitiranje snage", 10140, 9750, WindowFrame::Tool,
-                           u":/pictures/power-background.png", labels});
+                           u":/pictures/power-background.png", labels},
+                          owner);
 }
 
 } // namespace tarivo

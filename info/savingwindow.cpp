@@ -16,8 +16,14 @@ constexpr InfoLabelRow labels[] = {
 
 QWidget *createSavingWindow()
 {
+    return createSavingWindow(nullptr);
+}
+
+QWidget *createSavingWindow(QWidget *owner)
+{
     return new InfoWindow({u"Form7", u"Štednja električne energije", 9615, 10050, WindowFrame::Tool,
-                           u":/pictures/saving-background.png", labels});
+                           u":/pictures/saving-background.png", labels},
+                          owner);
 }
 
 } // namespace tarivo

@@ -131,6 +131,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # which the Qt libraries only recommend, holds the VNC and touch plugins and
 # is not needed to open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-texgyre | fonts-urw-base35")
+# The bell where the toolkit's is silent (native Wayland): libcanberra, loaded
+# at the first beep rather than linked, so dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0")
 include(CPack)
 
 # --- Package test -----------------------------------------------------------

@@ -5,7 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 
-packages="cmake g++ make qt6-base-dev libcups2-dev cups qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools fontconfig fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream lintian xvfb x11-utils at-spi2-core dbus"
+packages="cmake g++ make qt6-base-dev libcups2-dev cups qt6-svg-dev qt6-qpa-plugins qt6-l10n-tools fontconfig fonts-liberation fonts-urw-base35 fonts-texgyre poppler-utils dpkg-dev file desktop-file-utils appstream libcanberra-dev weston qt6-wayland lintian xvfb x11-utils at-spi2-core dbus"
 
 # shellcheck disable=SC2086
 ./scripts/install-packages.sh $packages

@@ -1,6 +1,7 @@
 #include "usernotifier.h"
 
 #include "announcement.h"
+#include "soundthemebell.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +20,9 @@ void DesktopNotifier::warn(const QString &text, WarningIcon icon)
 
 void DesktopNotifier::beep()
 {
+    // Where the toolkit's beep makes no sound, the desktop's bell sound does.
+    if (toolkitBeepIsSilent(QApplication::platformName()) && ringSoundThemeBell())
+        return;
     QApplication::beep();
 }
 
