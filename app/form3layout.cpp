@@ -20,6 +20,7 @@
 
 #include <array>
 #include <iterator>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -123,7 +124,7 @@ struct TotalRow {
     const char16_t *cell;
     int cellTop;
 };
-constexpr auto vatCaption = withVatPercent(u"PDV  ", u" %");
+const std::u16string vatCaption = withVatPercent(u"PDV  %1 %").toStdU16String();
 const TotalRow totalRows[] = {
     {u"Label25(1)", u"Utrošena električna energija:", 8040, 4800, 3375, u"Label36", 4680},
     {u"Label25(4)", u"Naknada za merno mesto:", 8040, 5400, 3375, u"Label24", 5280},
