@@ -18,8 +18,6 @@ class PictureSurface : public QWidget {
 public:
     explicit PictureSurface(const QString &resourcePath, QWidget *parent = nullptr);
 
-    const QImage &picture() const { return m_picture; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
