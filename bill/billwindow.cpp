@@ -77,8 +77,8 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
 
     addBillLayout(*this);
 
-    m_printPicture = addPicture(this, u"Picture1"_s, twipsRect(1200, 5520, 2160, 1185),
-                                screenPicture(u":/pictures/print-picture.png"_s, devicePixelRatioF()));
+    m_printPicture =
+        addPicture(this, u"Picture1"_s, twipsRect(1200, 5520, 2160, 1185), u":/pictures/print-picture.png"_s);
     m_printPicture->hide();
     auto *clicks = new ClickWatcher(this);
     clicks->watch(m_printPicture);

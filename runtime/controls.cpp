@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "paragraphlabel.h"
+#include "screenpicture.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -83,11 +84,45 @@ QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, co
     return line;
 }
 
-QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture)
+namespace {
+
+// A label showing a picture compiled into the program at the ratio of the
+// screen it is painted on. It holds the picture for its first screen from the
+// start, so that it is a picture to screen readers before it is first shown.
+// No Q_OBJECT: to everything else it is a QLabel.
+class ScreenPictureLabel final : public QLabel {
+public:
+    ScreenPictureLabel(const QString &resourcePath, QWidget *parent) : QLabel(parent), m_picture(resourcePath)
+    {
+        showFor(devicePixelRatioF());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        showFor(devicePixelRatioF());
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void showFor(qreal ratio)
+    {
+        if (ratio == m_ratio)
+            return;
+        m_ratio = ratio;
+        setPixmap(m_picture.forRatio(ratio));
+    }
+
+    ScreenPicture m_picture;
+    qreal m_ratio = 0;
+};
+
+} // namespace
+
+QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resourcePath)
 {
-    auto *box = new QLabel(parent);
+    auto *box = new ScreenPictureLabel(resourcePath, parent);
     box->setObjectName(name);
-    box->setPixmap(picture);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setScaledContents(false);
     box->setGeometry(geometry);

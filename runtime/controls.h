@@ -42,7 +42,9 @@ void tightenToFit(QLabel *label, int spare = 0);
 // A one-pixel line from point to point (horizontal or vertical), in twips.
 QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, const QColor &colour);
 
-// A picture drawn unscaled from the box's top-left corner and clipped at its edges.
-QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture);
+// A picture compiled into the program, by its resource path, drawn unscaled
+// from the box's top-left corner and clipped at its edges, at the ratio of the
+// screen it is painted on (screenpicture.h).
+QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resourcePath);
 
 } // namespace tarivo

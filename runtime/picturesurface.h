@@ -1,7 +1,8 @@
 #pragma once
 
+#include "screenpicture.h"
+
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -22,9 +23,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_resourcePath;
     QImage m_picture;
-    QPixmap m_sharpPicture;
+    ScreenPicture m_sharpPicture;
 };
 
 } // namespace tarivo

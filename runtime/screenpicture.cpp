@@ -13,7 +13,6 @@ namespace tarivo {
 
 QString doubleSizePath(const QString &resourcePath)
 {
-    registerDoubleSizePictures();
     const qsizetype dot = resourcePath.lastIndexOf(u'.');
     return resourcePath.first(dot < 0 ? resourcePath.size() : dot) + u"@2x.png"_s;
 }
@@ -22,6 +21,7 @@ QPixmap screenPicture(const QString &resourcePath, qreal ratio)
 {
     if (ratio <= 1.0)
         return QPixmap::fromImage(storedPicture(resourcePath));
+    registerDoubleSizePictures();
     QImage doubled = storedPicture(doubleSizePath(resourcePath));
     if (doubled.isNull())
         return QPixmap::fromImage(storedPicture(resourcePath));
@@ -33,6 +33,15 @@ QPixmap screenPicture(const QString &resourcePath, qreal ratio)
     QImage scaled = doubled.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(scaled);
+}
+
+const QPixmap &ScreenPicture::forRatio(qreal ratio)
+{
+    if (ratio != m_ratio) {
+        m_pixmap = screenPicture(m_resourcePath, ratio);
+        m_ratio = ratio;
+    }
+    return m_pixmap;
 }
 
 QIcon screenIcon(const QStringList &resourcePaths)

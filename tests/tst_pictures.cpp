@@ -2,6 +2,7 @@
 // pixel positions, so a missing picture or a wrong size shows as a broken
 // window.  This checks the resource library as linked into a program.
 
+#include "doublesizepictures.h"
 #include "screenpicture.h"
 #include "storedpicture.h"
 
@@ -27,6 +28,7 @@ class TstPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pictureHasItsSize_data();
     void pictureHasItsSize();
     void scalableIconIsPresent();
@@ -36,6 +38,11 @@ private slots:
     void highlightCoversTheBackgroundSign_data();
     void highlightCoversTheBackgroundSign();
 };
+
+void TstPictures::initTestCase()
+{
+    tarivo::registerDoubleSizePictures();
+}
 
 void TstPictures::pictureHasItsSize_data()
 {
@@ -200,5 +207,5 @@ void TstPictures::highlightCoversTheBackgroundSign()
     }
 }
 
-QTEST_GUILESS_MAIN(TstPictures)
+QTEST_MAIN(TstPictures)
 #include "tst_pictures.moc"
