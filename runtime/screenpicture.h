@@ -32,9 +32,10 @@ private:
     qreal m_ratio = 0;
 };
 
-// An icon of the pictures at the given resource paths, one a size, with
-// their renderings at twice the size when a screen of ratio above 1 is
-// attached; the icon scales those down smoothly for ratios in between.
+// An icon of the pictures at the given resource paths, one a size. It
+// carries their renderings at twice the size too, read the first time it is
+// drawn or asked for a pixmap at a ratio above 1, so that a screen of ratio 1
+// never reads them.
 QIcon screenIcon(const QStringList &resourcePaths);
 
 // Where the rendering at twice the size of a picture lies once
