@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
-#include <QPixmap>
 
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 
 class QFrame;
 class QLabel;
-class QPixmap;
 class QWidget;
 
 // Windows are laid out from tables in twips, 1440 to the inch and 15 to a
