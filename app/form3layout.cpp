@@ -16,11 +16,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QPushButton>
 #include <QStringList>
 
 #include <array>
 #include <iterator>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -124,7 +125,7 @@ struct TotalRow {
     const char16_t *cell;
     int cellTop;
 };
-constexpr auto vatCaption = withVatPercent(u"PDV  ", u" %");
+const std::u16string vatCaption = withVatPercent(u"PDV  %1 %").toStdU16String();
 const TotalRow totalRows[] = {
     {u"Label25(1)", u"Utrošena električna energija:", 8040, 4800, 3375, u"Label36", 4680},
     {u"Label25(4)", u"Naknada za merno mesto:", 8040, 5400, 3375, u"Label24", 5280},
@@ -359,18 +360,18 @@ void addCommand(QWidget *surface, const CommandRow &row)
     command->setMouseTracking(true);
 }
 
-void addMarker(QWidget *surface, const CommandRow &row, const QPixmap &strip)
+void addMarker(QWidget *surface, const CommandRow &row)
 {
     QLabel *marker = addPicture(surface, QString::fromUtf16(row.marker),
                                 twipsRect(row.markerLeft, row.top, row.markerWidth, row.markerHeight),
-                                strip);
+                                u":/pictures/marker.pam"_s);
     marker->hide();
 }
 
 void addWarningHotspot(QWidget *surface)
 {
-    QLabel *highlight = addPicture(surface, u"Image1"_s, twipsRect(3675, 3465, 990, 855),
-                                   screenPicture(u":/pictures/warning-highlight.pam"_s, surface->devicePixelRatioF()));
+    QLabel *highlight =
+        addPicture(surface, u"Image1"_s, twipsRect(3675, 3465, 990, 855), u":/pictures/warning-highlight.pam"_s);
     highlight->hide();
     // Created after the highlight so that it lies above it and keeps receiving
     // the pointer while the highlight is shown.
@@ -414,9 +415,8 @@ void buildForm3Controls(QWidget *surface)
         addField(surface, row);
     for (const CommandRow &row : commandRows)
         addCommand(surface, row);
-    const QPixmap strip = screenPicture(u":/pictures/marker.pam"_s, surface->devicePixelRatioF());
     for (const CommandRow &row : commandRows)
-        addMarker(surface, row, strip);
+        addMarker(surface, row);
 
     // A pointer move or click over a control belongs to that control, never to
     // the bare surface beneath it. Lines are not controls of their own: the

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -154,7 +155,7 @@ constexpr int totalsValueWidth = 1215;
 constexpr int totalsValueHeight = 210;
 constexpr int totalsUnitLeft = 8040;
 
-constexpr auto vatHeading = withVatPercent("PDV  ", " %:");
+const std::string vatHeading = withVatPercent(u"PDV  %1 %:").toStdString();
 const TotalsRow totalsRows[] = {
     {5400, "Label19(4)", "Utrošena električna energija:", "Label42(1)", 6735, "Label19(9)"},
     {5640, "Label19(5)", "Naknada za merno mesto:", "Label43", 6720, "Label19(10)"},

@@ -104,9 +104,8 @@ BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QW
 
     addBillLayout(*this);
 
-    auto *printPicture = new PictureButton(this);
-    placePicture(printPicture, u"Picture1"_s, twipsRect(1200, 5520, 2160, 1185),
-                 screenPicture(u":/pictures/print-picture.png"_s, devicePixelRatioF()));
+    auto *printPicture = new PictureButton(u":/pictures/print-picture.png"_s, this);
+    placePicture(printPicture, u"Picture1"_s, twipsRect(1200, 5520, 2160, 1185));
     m_printPicture = printPicture;
     m_printPicture->hide();
     auto *clicks = new ClickWatcher(this);

@@ -2,7 +2,6 @@
 
 #include "controls.h"
 #include "programicon.h"
-#include "screenpicture.h"
 #include "storedtext.h"
 
 #include <QLabel>
@@ -32,7 +31,7 @@ Qt::WindowFlags flagsFor(WindowFrame frame)
 
 InfoWindow::InfoWindow(const InfoWindowPlan &plan, QWidget *owner)
     : QWidget(owner, flagsFor(plan.frame))
-    , m_backgroundPath(plan.background.toString())
+    , m_background(plan.background.toString())
 {
     setObjectName(plan.name.toString());
     setWindowTitle(plan.caption.toString());
@@ -66,11 +65,9 @@ void InfoWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     // Read when first painted, and again on a screen of another ratio.
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || m_background.devicePixelRatio() != ratio)
-        m_background = screenPicture(m_backgroundPath, ratio);
-    if (!m_background.isNull())
-        painter.drawPixmap(0, 0, m_background);
+    const QPixmap &background = m_background.forRatio(devicePixelRatioF());
+    if (!background.isNull())
+        painter.drawPixmap(0, 0, background);
 }
 
 } // namespace tarivo

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "screenpicture.h"
 #include "uifont.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
@@ -65,8 +65,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_backgroundPath;
-    QPixmap m_background;
+    ScreenPicture m_background;
 };
 
 } // namespace tarivo

@@ -95,6 +95,7 @@ done
 listing=$(dpkg-deb -c "$deb" | awk '{ print $1, $NF }')
 expected="./usr/bin/tarivo
 ./usr/$module
+./usr/share/tarivo/double-size-pictures.rcc
 ./usr/share/applications/$app.desktop
 ./usr/share/metainfo/$app.metainfo.xml
 ./usr/share/icons/hicolor/16x16/apps/$app.png

@@ -16,12 +16,30 @@ namespace tarivo {
 // larger rendering of it.
 QPixmap screenPicture(const QString &resourcePath, qreal ratio);
 
-// An icon of the pictures at the given resource paths, one a size, with
-// their renderings at twice the size when a screen of ratio above 1 is
-// attached; the icon scales those down smoothly for ratios in between.
+// A picture as a widget draws it: chosen for the ratio of the screen the
+// widget is painted on, and chosen again when it is painted on a screen of
+// another ratio, as when its window moves to another monitor. Ask for it in
+// the paint event.
+class ScreenPicture {
+public:
+    explicit ScreenPicture(const QString &resourcePath) : m_resourcePath(resourcePath) {}
+
+    const QPixmap &forRatio(qreal ratio);
+
+private:
+    QString m_resourcePath;
+    QPixmap m_pixmap;
+    qreal m_ratio = 0;
+};
+
+// An icon of the pictures at the given resource paths, one a size. It
+// carries their renderings at twice the size too, read the first time it is
+// drawn or asked for a pixmap at a ratio above 1, so that a screen of ratio 1
+// never reads them.
 QIcon screenIcon(const QStringList &resourcePaths);
 
-// Where the rendering at twice the size of a picture lies, made reachable.
+// Where the rendering at twice the size of a picture lies once
+// registerDoubleSizePictures() has made those reachable.
 QString doubleSizePath(const QString &resourcePath);
 
 } // namespace tarivo

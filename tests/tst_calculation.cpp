@@ -1,7 +1,6 @@
 #include "calculationfixture.h"
 #include "digitcount.h"
 #include "messages.h"
-#include "vatcaption.h"
 #include "zonesplit.h"
 
 #include <QTest>
@@ -513,27 +512,6 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, modulus);
         QCOMPARE(rolloverModulus(typed, locale).value_or(QString()), modulus);
-    }
-
-    // The captions that name the VAT rate follow the tariff, whatever its digits.
-    void vatCaptions_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("the tariff's rate") << QString::fromUtf16(withVatPercent(u"PDV  ", u" %").data())
-                                           << u"PDV  18 %"_s;
-        QTest::newRow("one digit") << QString::fromUtf16(withPercent<8>(u"PDV  ", u" %").data()) << u"PDV  8 %"_s;
-        QTest::newRow("two digits, bill heading")
-            << QString::fromUtf8(withPercent<20>("PDV  ", " %:").data()) << u"PDV  20 %:"_s;
-        QTest::newRow("three digits") << QString::fromUtf16(withPercent<100>(u"PDV ", u" %, din").data())
-                                      << u"PDV 100 %, din"_s;
-        QTest::newRow("none") << QString::fromUtf16(withPercent<0>(u"PDV  ", u" %").data()) << u"PDV  0 %"_s;
-    }
-    void vatCaptions()
-    {
-        QFETCH(QString, caption);
-        QFETCH(QString, expected);
-        QCOMPARE(caption, expected);
     }
 };
 

@@ -2,10 +2,12 @@
 // pixel positions, so a missing picture or a wrong size shows as a broken
 // window.  This checks the resource library as linked into a program.
 
+#include "doublesizepictures.h"
 #include "screenpicture.h"
 #include "storedpicture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -27,15 +29,23 @@ class TstPictures : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void pictureHasItsSize_data();
     void pictureHasItsSize();
     void scalableIconIsPresent();
+    void iconCarriesBothSizes_data();
+    void iconCarriesBothSizes();
     void rawPictureBytes_data();
     void rawPictureBytes();
     void rawPictureOffWordBoundaryIsCopied();
     void highlightCoversTheBackgroundSign_data();
     void highlightCoversTheBackgroundSign();
 };
+
+void TstPictures::initTestCase()
+{
+    tarivo::registerDoubleSizePictures();
+}
 
 void TstPictures::pictureHasItsSize_data()
 {
@@ -81,6 +91,45 @@ void TstPictures::scalableIconIsPresent()
     QFile icon(":/pictures/icon.svg");
     QVERIFY(icon.open(QIODevice::ReadOnly));
     QVERIFY(icon.readAll().contains("<svg"));
+}
+
+// An icon made while every screen has ratio 1 still draws its sharp
+// rendering on a screen of ratio 2 that comes later, and its own picture at 1.
+void TstPictures::iconCarriesBothSizes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("command") << ":/pictures/command-obracunaj.pam" << QSize(114, 40);
+    QTest::newRow("program icon") << ":/pictures/icon-16.pam" << QSize(16, 16);
+}
+
+void TstPictures::iconCarriesBothSizes()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QCOMPARE(qApp->devicePixelRatio(), 1.0);
+
+    const QIcon icon = tarivo::screenIcon({path});
+    const auto pixels = [](const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const QPixmap plain = icon.pixmap(size, 1.0);
+    QCOMPARE(plain.devicePixelRatio(), 1.0);
+    QCOMPARE(pixels(plain.toImage()), pixels(tarivo::storedPicture(path)));
+
+    const QPixmap sharp = icon.pixmap(size, 2.0);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QImage expected = pixels(tarivo::storedPicture(tarivo::doubleSizePath(path)));
+    expected.setDevicePixelRatio(2.0);
+    QCOMPARE(pixels(sharp.toImage()), expected);
+
+    // Painted on a surface of ratio 2, as a button draws it.
+    QImage canvas(size * 2, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(2.0);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    icon.paint(&painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    QCOMPARE(canvas, expected);
 }
 
 namespace {
@@ -200,5 +249,5 @@ void TstPictures::highlightCoversTheBackgroundSign()
     }
 }
 
-QTEST_GUILESS_MAIN(TstPictures)
+QTEST_MAIN(TstPictures)
 #include "tst_pictures.moc"

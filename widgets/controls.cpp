@@ -1,11 +1,11 @@
 #include "controls.h"
 
 #include "paragraphlabel.h"
+#include "picturelabel.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -83,17 +83,16 @@ QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, co
     return line;
 }
 
-QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture)
+QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resourcePath)
 {
-    auto *box = new QLabel(parent);
-    placePicture(box, name, geometry, picture);
+    auto *box = new PictureLabel(resourcePath, parent);
+    placePicture(box, name, geometry);
     return box;
 }
 
-void placePicture(QLabel *box, const QString &name, const QRect &geometry, const QPixmap &picture)
+void placePicture(PictureLabel *box, const QString &name, const QRect &geometry)
 {
     box->setObjectName(name);
-    box->setPixmap(picture);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setScaledContents(false);
     box->setGeometry(geometry);

@@ -8,12 +8,13 @@
 
 class QFrame;
 class QLabel;
-class QPixmap;
 class QWidget;
 
 // Windows are laid out from tables in twips, 1440 to the inch and 15 to a
 // logical pixel, measured from the top-left corner of the client area.
 namespace tarivo {
+
+class PictureLabel;
 
 constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
 QRect twipsRect(int left, int top, int width, int height);
@@ -42,9 +43,11 @@ void tightenToFit(QLabel *label, int spare = 0);
 // A one-pixel line from point to point (horizontal or vertical), in twips.
 QFrame *addLine(QWidget *parent, const QString &name, QPoint from, QPoint to, const QColor &colour);
 
-// A picture drawn unscaled from the box's top-left corner and clipped at its edges.
-QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QPixmap &picture);
+// A picture compiled into the program, by its resource path, drawn unscaled
+// from the box's top-left corner and clipped at its edges, at the ratio of the
+// screen it is painted on (screenpicture.h).
+QLabel *addPicture(QWidget *parent, const QString &name, const QRect &geometry, const QString &resourcePath);
 // The same for a picture box made by the caller, already in its window.
-void placePicture(QLabel *box, const QString &name, const QRect &geometry, const QPixmap &picture);
+void placePicture(PictureLabel *box, const QString &name, const QRect &geometry);
 
 } // namespace tarivo

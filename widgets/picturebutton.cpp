@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace tarivo {
 
-PictureButton::PictureButton(QWidget *parent) : QLabel(parent)
+PictureButton::PictureButton(const QString &resourcePath, QWidget *parent) : PictureLabel(resourcePath, parent)
 {
     setFocusPolicy(Qt::TabFocus);
 }
@@ -35,7 +35,7 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
 
 void PictureButton::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    PictureLabel::paintEvent(event);
     if (!hasFocus())
         return;
     // Around the picture itself, which is drawn from the box's corner and

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "picturelabel.h"
+
 #include <QAccessibleWidget>
-#include <QLabel>
 
 namespace tarivo {
 
@@ -9,10 +10,10 @@ namespace tarivo {
 // Tab reaches it, Space or Enter presses it, and it wears the focus ring
 // while it has the keyboard focus. A click does not take the focus, so the
 // mouse works on it as on any picture (whoever owns it watches the clicks).
-class PictureButton : public QLabel {
+class PictureButton : public PictureLabel {
     Q_OBJECT
 public:
-    explicit PictureButton(QWidget *parent = nullptr);
+    PictureButton(const QString &resourcePath, QWidget *parent);
 
     // What Space, Enter and a screen reader's press action do.
     void press();

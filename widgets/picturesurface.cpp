@@ -1,6 +1,5 @@
 #include "picturesurface.h"
 
-#include "screenpicture.h"
 #include "storedpicture.h"
 
 #include <QPaintEvent>
@@ -10,7 +9,7 @@
 namespace tarivo {
 
 PictureSurface::PictureSurface(const QString &resourcePath, QWidget *parent)
-    : QWidget(parent), m_resourcePath(resourcePath), m_picture(storedPicture(resourcePath))
+    : QWidget(parent), m_picture(storedPicture(resourcePath)), m_sharpPicture(resourcePath)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -28,10 +27,7 @@ void PictureSurface::paintEvent(QPaintEvent *event)
         painter.drawImage(0, 0, m_picture);
         return;
     }
-    // Picked again when the window moves to a screen of another ratio.
-    if (m_sharpPicture.isNull() || m_sharpPicture.devicePixelRatio() != ratio)
-        m_sharpPicture = screenPicture(m_resourcePath, ratio);
-    painter.drawPixmap(0, 0, m_sharpPicture);
+    painter.drawPixmap(0, 0, m_sharpPicture.forRatio(ratio));
 }
 
 } // namespace tarivo

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "screenpicture.h"
+
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -18,15 +19,12 @@ class PictureSurface : public QWidget {
 public:
     explicit PictureSurface(const QString &resourcePath, QWidget *parent = nullptr);
 
-    const QImage &picture() const { return m_picture; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_resourcePath;
     QImage m_picture;
-    QPixmap m_sharpPicture;
+    ScreenPicture m_sharpPicture;
 };
 
 } // namespace tarivo

@@ -1,25 +1,19 @@
 #include "doublesizepictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QResource>
-
-// The binary resource file, as rcc wrote it, in the program's read-only data.
-// A resource compiled to C++ would register itself while the program starts,
-// and reading its index would page in the data around it. The file starts and
-// ends on a 64 KiB boundary: the kernel maps the pages of a file around each
-// one read (up to 64 KiB), and the data beside it is read at every start.
-asm(".pushsection .rodata\n"
-    ".balign 65536\n"
-    "tarivo_double_size_pictures:\n"
-    ".incbin \"" TARIVO_DOUBLE_SIZE_PICTURES_RCC "\"\n"
-    ".balign 65536\n"
-    ".popsection\n");
-extern "C" const unsigned char tarivo_double_size_pictures[];
+#include <QString>
 
 namespace tarivo {
 
 void registerDoubleSizePictures()
 {
-    static const bool registered = QResource::registerResource(tarivo_double_size_pictures);
+    // TARIVO_DOUBLE_SIZE_PICTURES: the file's path relative to the program's
+    // folder, the same installed and in the build tree. The toolkit maps the
+    // file: only the pages of the pictures drawn are ever read.
+    static const bool registered = QResource::registerResource(QDir::cleanPath(
+        QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(TARIVO_DOUBLE_SIZE_PICTURES)));
     Q_UNUSED(registered);
 }
 
