@@ -54,6 +54,9 @@ QWidget *billPrintPicture(std::unique_ptr<QWidget> &keep, testing::WindowFixture
 {
     keep.reset(new BillWindow([](const QString &) { return QString(); }, fixture.printer));
     keep->show();
+    // Shown once the window has the keyboard, as after its delay: it takes
+    // no focus then, and wears no focus ring.
+    QTest::qWaitForWindowActive(keep.get());
     QWidget *picture = keep->findChild<QWidget *>(u"Picture1"_s);
     picture->show();
     return picture;
