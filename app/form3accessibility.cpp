@@ -62,7 +62,7 @@ const CaptionedValue results[] = {
     {u"Label24", u"Naknada za merno mesto", u"din"},
     {u"Label37", u"Obračunska snaga brojila", u"din"},
     {u"Label26", u"Ukupno zaduženje bez PDV-a", u"din"},
-    {u"Label27", vatAccessibleCaption.data(), u"din"},
+    {u"Label27", vatAccessibleCaption(), u"din"},
     {u"Label28", u"Ukupno zaduženje sa PDV-om", u"din"},
 
     {u"Label2(7)", u"Obračunska snaga", u""},

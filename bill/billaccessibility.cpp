@@ -64,7 +64,7 @@ const CaptionedValue figures[] = {
     {u"Label43", u"Naknada za merno mesto", u"din"},
     {u"Label42(2)", u"Obračunska snaga brojila", u"din"},
     {u"Label44", u"Osnovica za PDV", u"din"},
-    {u"Label45", vatAccessibleCaption.data(), u"din"},
+    {u"Label45", vatAccessibleCaption(), u"din"},
     {u"Label46", u"Zaduženje za obračun, ukupno zaduženje sa PDV-om", u"din"},
 };
 

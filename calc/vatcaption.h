@@ -19,6 +19,13 @@ inline QString withVatPercent(QStringView pattern)
 
 // What a screen reader calls the VAT cell, in the main window and on the
 // bill; in UTF-16, as the tables of plain text pointers keep their texts.
-inline const std::u16string vatAccessibleCaption = withVatPercent(u"PDV %1 %").toStdU16String();
+// Made on first use: the tables that keep it are filled in before main(),
+// and the order in which files' data is set up then is not fixed (Clang
+// fills them in before an inline variable such as this would be).
+inline const char16_t *vatAccessibleCaption()
+{
+    static const std::u16string caption = withVatPercent(u"PDV %1 %").toStdU16String();
+    return caption.c_str();
+}
 
 } // namespace tarivo
