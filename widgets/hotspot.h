@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pressable.h"
+
 #include <QKeySequence>
 #include <QLabel>
 
@@ -12,13 +14,13 @@ namespace tarivo {
 // presses it while its window is active, and assistive technology, to which
 // it is a button, presses it through its press action, which names the key.
 // It stays out of the Tab order all the same.
-class Hotspot : public QLabel {
+class Hotspot : public QLabel, public Pressable {
 public:
     explicit Hotspot(QWidget *parent = nullptr);
 
     void setPress(const QKeySequence &key, std::function<void()> press);
-    QKeySequence pressKey() const { return m_key; }
-    void press();
+    QKeySequence pressKey() const override { return m_key; }
+    void press() override;
 
 private:
     QKeySequence m_key;

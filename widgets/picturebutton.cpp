@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-using namespace Qt::StringLiterals;
-
 namespace tarivo {
 
 PictureButton::PictureButton(const QString &resourcePath, QWidget *parent) : PictureLabel(resourcePath, parent)
@@ -17,6 +15,11 @@ PictureButton::PictureButton(const QString &resourcePath, QWidget *parent) : Pic
 void PictureButton::press()
 {
     Q_EMIT pressed();
+}
+
+QKeySequence PictureButton::pressKey() const
+{
+    return QKeySequence(Qt::Key_Space);
 }
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
@@ -44,31 +47,6 @@ void PictureButton::paintEvent(QPaintEvent *event)
     const QSize pictureSize = shown.isNull() ? size() : shown.deviceIndependentSize().toSize();
     QPainter painter(this);
     paintFocusRing(painter, QRect(QPoint(0, 0), pictureSize).intersected(rect()));
-}
-
-PictureButtonAccessible::PictureButtonAccessible(PictureButton *button)
-    : QAccessibleWidget(button, QAccessible::Button)
-{
-}
-
-QStringList PictureButtonAccessible::actionNames() const
-{
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-}
-
-void PictureButtonAccessible::doAction(const QString &actionName)
-{
-    if (actionName == pressAction())
-        static_cast<PictureButton *>(widget())->press();
-    else
-        QAccessibleWidget::doAction(actionName);
-}
-
-QStringList PictureButtonAccessible::keyBindingsForAction(const QString &actionName) const
-{
-    if (actionName == pressAction())
-        return {u"Space"_s};
-    return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
 } // namespace tarivo

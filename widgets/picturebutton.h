@@ -1,8 +1,7 @@
 #pragma once
 
 #include "picturelabel.h"
-
-#include <QAccessibleWidget>
+#include "pressable.h"
 
 namespace tarivo {
 
@@ -10,13 +9,14 @@ namespace tarivo {
 // Tab reaches it, Space or Enter presses it, and it wears the focus ring
 // while it has the keyboard focus. A click does not take the focus, so the
 // mouse works on it as on any picture (whoever owns it watches the clicks).
-class PictureButton : public PictureLabel {
+class PictureButton : public PictureLabel, public Pressable {
     Q_OBJECT
 public:
     PictureButton(const QString &resourcePath, QWidget *parent);
 
     // What Space, Enter and a screen reader's press action do.
-    void press();
+    void press() override;
+    QKeySequence pressKey() const override;
 
 Q_SIGNALS:
     void pressed();
@@ -24,16 +24,6 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-};
-
-// The picture as a screen reader sees it: a button, pressed by its action.
-class PictureButtonAccessible : public QAccessibleWidget {
-public:
-    explicit PictureButtonAccessible(PictureButton *button);
-
-    QStringList actionNames() const override;
-    void doAction(const QString &actionName) override;
-    QStringList keyBindingsForAction(const QString &actionName) const override;
 };
 
 } // namespace tarivo

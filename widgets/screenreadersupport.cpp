@@ -1,7 +1,7 @@
 #include "screenreadersupport.h"
 
 #include "lineeditaccessible.h"
-#include "picturebutton.h"
+#include "pressable.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -148,8 +148,9 @@ QAccessibleInterface *screenReaderInterface(const QString &className, QObject *o
     if (className == u"QLineEdit"_s)
         return new LineEditAccessible(static_cast<QLineEdit *>(widget));
     if (className == u"QLabel"_s) {
-        if (auto *button = qobject_cast<PictureButton *>(widget))
-            return new PictureButtonAccessible(button);
+        // A label that works as a button (a picture, a place on a picture).
+        if (auto *pressable = dynamic_cast<Pressable *>(widget))
+            return new PressableAccessible(widget, *pressable);
         if (widget->property(captionProperty).isValid())
             return new CaptionedValueAccessible(static_cast<QLabel *>(widget));
         return nullptr;
