@@ -125,6 +125,16 @@ bool systemLibraryInstalled(const QString &fileName)
     return false;
 }
 
+// A window of its own shown and configured: weston answers it only after all
+// that came before, so a connection it dropped meanwhile shows here.
+bool compositorStillAnswers()
+{
+    QWindow probe;
+    probe.resize(40, 30);
+    probe.show();
+    return QTest::qWaitForWindowExposed(&probe);
+}
+
 bool libraryLoaded(const QString &name)
 {
     QFile maps(u"/proc/self/maps"_s);
@@ -165,6 +175,7 @@ private Q_SLOTS:
     void billTitleShowsItsWordOnToolkitTitleBar();
     void maximizeBoxDoesNothing_data();
     void maximizeBoxDoesNothing();
+    void maximizeBoxLeavesWarningBoxAlone();
     void printDialogOffersTheBillsFileName();
     void beepRingsTheDesktopBell();
     void defaultStartGoesThroughX11Silently();
@@ -277,13 +288,12 @@ void TestWayland::billTitleShowsItsWordOnToolkitTitleBar()
 void TestWayland::maximizeBoxDoesNothing_data()
 {
     QTest::addColumn<QString>("form");
-    // Windows the user may resize. Of a fixed-size one, such as the bill,
-    // the compositor is told that its least and greatest sizes are equal;
-    // weston maximizes it all the same and then drops the connection,
-    // because the toolkit keeps the window at its size.
     QTest::newRow("main window") << "";
     QTest::newRow("billing-power rules") << "Form8";
     QTest::newRow("digit count") << "Form4";
+    // Of a fixed size: weston maximizes it all the same, and drops a program
+    // that then shows the window at any other size than the maximized one.
+    QTest::newRow("bill") << "Form6";
 }
 
 void TestWayland::maximizeBoxDoesNothing()
@@ -301,6 +311,49 @@ void TestWayland::maximizeBoxDoesNothing()
     QTest::qWait(200);
     QCOMPARE(window->windowState() & Qt::WindowMaximized, Qt::WindowNoState);
     QCOMPARE(window->size(), size);
+    // Not left for the user to stretch by its edges.
+    QCOMPARE(window->windowHandle()->maximumSize(), window->maximumSize());
+    QVERIFY(compositorStillAnswers());
+}
+
+// The warning box lays itself out to a fixed size.
+void TestWayland::maximizeBoxLeavesWarningBoxAlone()
+{
+    REQUIRE_WAYLAND();
+    WindowFixture main(NumberLocale::serbianLatin(), WindowFixture::Warnings::OnDesktop);
+    QSize shown;
+    QSize afterMaximize;
+    Qt::WindowStates statesAfterMaximize;
+    QSize greatestAfterMaximize;
+    bool settled = false;
+    QTimer whileOpen;
+    whileOpen.setInterval(50);
+    connect(&whileOpen, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        whileOpen.stop();
+        shown = box->size();
+        QSignalSpy states(box->windowHandle(), &QWindow::windowStateChanged);
+        box->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        settled = QTest::qWaitFor([&] { return states.count() >= 2 && !box->isMaximized(); }, 5000);
+        QTest::qWait(200);
+        afterMaximize = box->size();
+        greatestAfterMaximize = box->windowHandle()->maximumSize();
+        statesAfterMaximize = box->windowState();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    whileOpen.start();
+    TypedFields input = workedExampleInput();
+    input.first().second = u"12a"_s;
+    main.fill(input);
+    main.calculate();
+    QVERIFY(shown.isValid());
+    QVERIFY(settled);
+    QCOMPARE(statesAfterMaximize & Qt::WindowMaximized, Qt::WindowNoState);
+    QCOMPARE(afterMaximize, shown);
+    QCOMPARE(greatestAfterMaximize, shown);
+    QVERIFY(compositorStillAnswers());
 }
 
 void TestWayland::printDialogOffersTheBillsFileName()
