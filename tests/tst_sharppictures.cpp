@@ -56,7 +56,8 @@ QWidget *billPrintPicture(std::unique_ptr<QWidget> &keep, testing::WindowFixture
     keep->show();
     // Shown once the window has the keyboard, as after its delay: it takes
     // no focus then, and wears no focus ring.
-    QTest::qWaitForWindowActive(keep.get());
+    if (!QTest::qWaitForWindowActive(keep.get()))
+        qWarning("the bill did not become active");
     QWidget *picture = keep->findChild<QWidget *>(u"Picture1"_s);
     picture->show();
     return picture;
