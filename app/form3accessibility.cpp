@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 namespace tarivo {
 namespace {
 
+// clang-format off
 const AccessibleText descriptions[] = {
     // Inputs, in the order the household fills them. "Staro", as the
     // window's own caption says it.
@@ -35,9 +36,11 @@ const AccessibleText descriptions[] = {
     {u"Command2", u"Izlaz", u"Završava program"},
     {u"Label35", u"Obračunska snaga, objašnjenje", u"Otvara objašnjenje obračunske snage (taster F1)"},
 };
+// clang-format on
 
 // Each result cell says what it is with its figure: zone, register and
 // column for the grid, the caption for a total.
+// clang-format off
 const CaptionedValue results[] = {
     {u"Label4", u"Zelena zona, Veća Tarifa, kWh", u""},
     {u"Label5", u"Zelena zona, Veća Tarifa, din / kWh", u""},
@@ -68,16 +71,19 @@ const CaptionedValue results[] = {
     {u"Label2(7)", u"Obračunska snaga", u""},
     {u"Label22", u"Broj dana za koji se vrši obračunavanje", u""},
 };
+// clang-format on
 
 // Captions whose words the cells above carry: a review of the window would
 // read each twice, and apart from its figure. The limiter's caption too: a
 // review reads the drop-down's name ("Amperaža limitatora") right before it.
+// clang-format off
 const char16_t *const carriedCaptions[] = {
     u"Label1(4)", u"Label1(5)", u"Label1(6)",
     u"Label3(0)", u"Label3(1)", u"Label3(2)", u"Label3(3)", u"Label3(4)", u"Label3(5)",
     u"Label25(1)", u"Label25(2)", u"Label25(4)", u"Label25(5)", u"Label25(6)", u"Label25(7)",
     u"Label23", u"Label2(5)",
 };
+// clang-format on
 
 } // namespace
 

@@ -32,7 +32,7 @@ namespace {
 // Tables. All places are in twips: left, top, width, height.
 
 enum class Ink { WindowText, White, ButtonFace };
-constexpr QRgb Transparent = 0;   // a real colour always has full alpha
+constexpr QRgb Transparent = 0; // a real colour always has full alpha
 
 struct LabelRow {
     const char16_t *name;
@@ -53,6 +53,7 @@ constexpr auto R = Qt::AlignRight;
 
 // Captions, column headings, result lines, hidden hand-off cells and the
 // credit lines. The grid and the totals follow in tables of their own.
+// clang-format off
 const LabelRow labelRows[] = {
     {u"Label1(0)", 240, 840, 615, 375, u"VT", Face::MsSansSerif, 12, Ink::White, Transparent, false, L, true},
     {u"Label1(1)", 2640, 840, 615, 375, u"MT", Face::MsSansSerif, 12, Ink::White, Transparent, false, L, true},
@@ -84,6 +85,7 @@ const LabelRow labelRows[] = {
     {u"Label29(2)", 11400, 9120, 2295, 255, u"Tarivo " TARIVO_VERSION_TEXT, Face::Tahoma, 9, Ink::ButtonFace, Transparent, false, L, true},
     {u"Label29(0)", 10800, 9480, 3015, 255, u"Obračun struje za domaćinstva", Face::Tahoma, 9, Ink::ButtonFace, Transparent, false, L, true},
 };
+// clang-format on
 
 // The result grid: one row per zone and register, three columns.
 struct GridRow {
@@ -93,7 +95,7 @@ struct GridRow {
     QRgb headingBackground;
     int top;
     QRgb background;
-    const char16_t *cells[3];   // kWh, din / kWh, Ukupno din
+    const char16_t *cells[3]; // kWh, din / kWh, Ukupno din
 };
 
 constexpr QRgb Green = qRgb(128, 255, 128);
@@ -101,6 +103,7 @@ constexpr QRgb LightCyan = qRgb(128, 255, 255);
 constexpr QRgb Cyan = qRgb(0, 255, 255);
 constexpr QRgb Red = qRgb(255, 128, 128);
 
+// clang-format off
 const GridRow gridRows[] = {
     {u"Label3(0)", u"Veća Tarifa", 870, Green, 840, Green, {u"Label4", u"Label5", u"Label6"}},
     {u"Label3(1)", u"Manja Tarifa", 1350, Green, 1320, Green, {u"Label7", u"Label8", u"Label9"}},
@@ -109,6 +112,7 @@ const GridRow gridRows[] = {
     {u"Label3(4)", u"Veća Tarifa", 3510, Red, 3480, Red, {u"Label16", u"Label17", u"Label18"}},
     {u"Label3(5)", u"Manja Tarifa", 3990, Red, 3960, Red, {u"Label19", u"Label20", u"Label21"}},
 };
+// clang-format on
 constexpr int GridHeadingLeft = 8040, GridHeadingWidth = 1455, GridHeadingHeight = 340;
 constexpr int GridCellHeight = 375;
 
@@ -126,6 +130,7 @@ struct TotalRow {
     int cellTop;
 };
 const std::u16string vatCaption = withVatPercent(u"PDV  %1 %").toStdU16String();
+// clang-format off
 const TotalRow totalRows[] = {
     {u"Label25(1)", u"Utrošena električna energija:", 8040, 4800, 3375, u"Label36", 4680},
     {u"Label25(4)", u"Naknada za merno mesto:", 8040, 5400, 3375, u"Label24", 5280},
@@ -134,6 +139,7 @@ const TotalRow totalRows[] = {
     {u"Label25(7)", vatCaption.data(), 8040, 7680, 3015, u"Label27", 7560},
     {u"Label25(2)", u"Ukupno zaduženje sa PDV-om:", 8040, 8280, 3735, u"Label28", 8160},
 };
+// clang-format on
 constexpr int TotalCellLeft = 11880, TotalCellWidth = 1815, TotalHeight = 375;
 
 // Frame lines, point to point: five white rectangles on the input side.
@@ -142,6 +148,7 @@ struct LineRow {
     int x1, y1, x2, y2;
     bool visible;
 };
+// clang-format off
 const LineRow lineRows[] = {
     {u"Line1", 120, 720, 7680, 720, true},
     {u"Line2", 120, 720, 120, 1320, true},
@@ -173,6 +180,7 @@ const LineRow lineRows[] = {
     {u"Line12", 7680, 5760, 7680, 6360, false},
     {u"Line11", 120, 6360, 7680, 6360, false},
 };
+// clang-format on
 
 // Input fields. A drop-down is an editable text part with a list; the list
 // contents are values the calculation compares literally, blanks included.
@@ -185,6 +193,7 @@ struct FieldRow {
     List list;
     bool visible;
 };
+// clang-format off
 const FieldRow fieldRows[] = {
     {u"txtVT1", 720, 840, 1575, 375, u"", List::None, true},
     {u"txtMT1", 3120, 840, 1575, 375, u"", List::None, true},
@@ -202,26 +211,31 @@ const FieldRow fieldRows[] = {
     {u"Text3", 2640, 7440, 1335, 435, u"0", List::None, false},
     {u"Text4", 2640, 8040, 1335, 405, u"0", List::None, false},
 };
+// clang-format on
 
 struct CommandRow {
     const char16_t *name;
     int left, top, width, height;
     const char16_t *picture;
-    const char16_t *marker;   // the hover strip stacked over the command's left edge
+    const char16_t *marker; // the hover strip stacked over the command's left edge
     int markerLeft, markerWidth, markerHeight;
 };
+// clang-format off
 const CommandRow commandRows[] = {
     {u"Command1", 5880, 7200, 1775, 615, u":/pictures/command-obracunaj.pam", u"Picture1", 5760, 135, 595},
     {u"Command3", 5880, 8160, 1775, 615, u":/pictures/command-stampa.pam", u"Picture2", 5760, 135, 595},
     {u"Command2", 5880, 9120, 1775, 615, u":/pictures/command-izlaz.pam", u"Picture3", 5760, 135, 595},
 };
+// clang-format on
 constexpr QSize CommandPictureSize(114, 40);
 
 // Order in which Tab visits the fields and commands.
+// clang-format off
 const char16_t *const tabOrder[] = {
     u"txtVT1", u"txtMT1", u"Combo1", u"Combo2", u"txtVT2", u"txtMT2", u"Combo3", u"Combo4",
     u"Combo5", u"Command1", u"Command3", u"Text1", u"Text2", u"Command2", u"Combo6",
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------
 
@@ -286,8 +300,7 @@ QLabel *addLabelRow(QWidget *surface, const LabelRow &row)
     // its box is clipped at the edge rather than broken onto a line that
     // cannot show.
     look.wrap = false;
-    QLabel *label = addLabel(surface, QString::fromUtf16(row.name),
-                             twipsRect(row.left, row.top, row.width, row.height),
+    QLabel *label = addLabel(surface, QString::fromUtf16(row.name), twipsRect(row.left, row.top, row.width, row.height),
                              QString::fromUtf16(row.text), look);
     tightenToFit(label);
     label->setVisible(row.visible);
@@ -297,14 +310,14 @@ QLabel *addLabelRow(QWidget *surface, const LabelRow &row)
 void addGrid(QWidget *surface)
 {
     for (const GridRow &row : gridRows) {
-        addLabelRow(surface, {row.heading, GridHeadingLeft, row.headingTop, GridHeadingWidth,
-                              GridHeadingHeight, row.headingText, Face::Arial, 9.75, Ink::WindowText,
-                              row.headingBackground, false, C, true});
+        addLabelRow(surface,
+                    {row.heading, GridHeadingLeft, row.headingTop, GridHeadingWidth, GridHeadingHeight, row.headingText,
+                     Face::Arial, 9.75, Ink::WindowText, row.headingBackground, false, C, true});
         for (int column = 0; column < 3; ++column) {
             const GridColumn &at = gridColumns[column];
-            addLabelRow(surface, {row.cells[column], at.left, row.top, at.width, GridCellHeight, u"",
-                                  Face::Arial, 11.25, Ink::WindowText, row.background, true,
-                                  at.alignment, true});
+            addLabelRow(surface,
+                        {row.cells[column], at.left, row.top, at.width, GridCellHeight, u"", Face::Arial, 11.25,
+                         Ink::WindowText, row.background, true, at.alignment, true});
         }
     }
 }
@@ -312,11 +325,12 @@ void addGrid(QWidget *surface)
 void addTotals(QWidget *surface)
 {
     for (const TotalRow &row : totalRows) {
-        addLabelRow(surface, {row.caption, row.captionLeft, row.captionTop, row.captionWidth,
-                              TotalHeight, row.captionText, Face::Arial, 12, Ink::White, Transparent,
-                              false, L, true});
-        addLabelRow(surface, {row.cell, TotalCellLeft, row.cellTop, TotalCellWidth, TotalHeight, u"",
-                              Face::Arial, 11.25, Ink::WindowText, qRgb(255, 255, 255), true, R, true});
+        addLabelRow(surface,
+                    {row.caption, row.captionLeft, row.captionTop, row.captionWidth, TotalHeight, row.captionText,
+                     Face::Arial, 12, Ink::White, Transparent, false, L, true});
+        addLabelRow(surface,
+                    {row.cell, TotalCellLeft, row.cellTop, TotalCellWidth, TotalHeight, u"", Face::Arial, 11.25,
+                     Ink::WindowText, qRgb(255, 255, 255), true, R, true});
     }
 }
 
@@ -362,9 +376,9 @@ void addCommand(QWidget *surface, const CommandRow &row)
 
 void addMarker(QWidget *surface, const CommandRow &row)
 {
-    QLabel *marker = addPicture(surface, QString::fromUtf16(row.marker),
-                                twipsRect(row.markerLeft, row.top, row.markerWidth, row.markerHeight),
-                                u":/pictures/marker.pam"_s);
+    QLabel *marker =
+        addPicture(surface, QString::fromUtf16(row.marker),
+                   twipsRect(row.markerLeft, row.top, row.markerWidth, row.markerHeight), u":/pictures/marker.pam"_s);
     marker->hide();
 }
 
@@ -406,8 +420,7 @@ void buildForm3Controls(QWidget *surface)
     addGrid(surface);
     addTotals(surface);
     for (const LineRow &row : lineRows) {
-        QFrame *line = addLine(surface, QString::fromUtf16(row.name), {row.x1, row.y1},
-                               {row.x2, row.y2}, Qt::white);
+        QFrame *line = addLine(surface, QString::fromUtf16(row.name), {row.x1, row.y1}, {row.x2, row.y2}, Qt::white);
         line->setVisible(row.visible);
     }
     addWarningHotspot(surface);

@@ -11,15 +11,16 @@ namespace tarivo {
 namespace {
 
 struct MenuItemRow {
-    const char16_t *menu;        // a new menu starts where this changes
+    const char16_t *menu; // a new menu starts where this changes
     const char16_t *menuTitle;
     const char16_t *item;
     const char16_t *itemText;
-    QKeyCombination shortcut;    // Qt::Key_unknown: none
+    QKeyCombination shortcut; // Qt::Key_unknown: none
 };
 
 constexpr QKeyCombination NoShortcut(Qt::Key_unknown);
 
+// clang-format off
 const MenuItemRow menuItemRows[] = {
     {u"mnuOpcije", u"&Osnovne opcije", u"mnuObračunajItem", u"&Obračunaj", Qt::CTRL | Qt::Key_O},
     {u"mnuOpcije", u"&Osnovne opcije", u"mnuŠtampajItem", u"&Štampaj", Qt::CTRL | Qt::Key_P},
@@ -28,6 +29,7 @@ const MenuItemRow menuItemRows[] = {
     {u"mnuPomoć", u"&Pomoć", u"mnuProgramItem", u"O programu", NoShortcut},
     {u"mnuŠtednja", u"&Ušteda", u"mnuŠtednjaItem", u"Štednja električne energije", NoShortcut},
 };
+// clang-format on
 
 } // namespace
 

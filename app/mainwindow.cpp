@@ -4,13 +4,13 @@
 #include "digitcountdialog.h"
 #include "form3accessibility.h"
 #include "form3layout.h"
+#include "form3menus.h"
 #include "infowindows.h"
 #include "modulebillprinter.h"
-#include "usernotifier.h"
-#include "form3menus.h"
 #include "picturesurface.h"
 #include "programicon.h"
 #include "screenreadersupport.h"
+#include "usernotifier.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,24 +31,27 @@ constexpr QSize ClientSize(923, 663);
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : MainWindow(MainWindowServices{}, parent) {}
+MainWindow::MainWindow(QWidget *parent)
+    : MainWindow(MainWindowServices{}, parent)
+{
+}
 
 MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(std::move(services)),
-      m_surface(new PictureSurface(u":/pictures/main-background.ppm"_s, this)),
-      m_exitTimer(new QTimer(this)),
-      m_instructions(createInstructionsWindow),
-      m_about(createAboutWindow),
-      // The side windows off the task bar belong to the main window, so
-      // that the desktop keeps them with it, on Wayland too.
-      m_saving([this] { return createSavingWindow(this); }),
-      m_powerRules([this] { return createPowerRulesWindow(this); }),
-      m_vtDigitCount([this] { return makeDigitCountDialog(true); }),
-      m_mtDigitCount([this] { return makeDigitCountDialog(false); }),
-      m_bill([this] { return makeBillWindow(); })
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_services(std::move(services))
+    , m_surface(new PictureSurface(u":/pictures/main-background.ppm"_s, this))
+    , m_exitTimer(new QTimer(this))
+    , m_instructions(createInstructionsWindow)
+    , m_about(createAboutWindow)
+    // The side windows off the task bar belong to the main window, so
+    // that the desktop keeps them with it, on Wayland too.
+    , m_saving([this] { return createSavingWindow(this); })
+    , m_powerRules([this] { return createPowerRulesWindow(this); })
+    , m_vtDigitCount([this] { return makeDigitCountDialog(true); })
+    , m_mtDigitCount([this] { return makeDigitCountDialog(false); })
+    , m_bill([this] { return makeBillWindow(); })
 {
     if (!m_services.notifier) {
         m_desktopNotifier = std::make_unique<DesktopNotifier>(this);
@@ -83,10 +86,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-QWidget *MainWindow::surface() const
-{
-    return m_surface;
-}
+QWidget *MainWindow::surface() const { return m_surface; }
 
 QWidget *MainWindow::control(const QString &objectName) const
 {
@@ -124,19 +124,10 @@ void MainWindow::setFieldText(const QString &name, const QString &text)
         Q_ASSERT_X(false, "MainWindow::setFieldText", qPrintable(u"no field or label named "_s + name));
 }
 
-QMenu *MainWindow::menu(const QString &objectName) const
-{
-    return menuBar()->findChild<QMenu *>(objectName);
-}
+QMenu *MainWindow::menu(const QString &objectName) const { return menuBar()->findChild<QMenu *>(objectName); }
 
-QAction *MainWindow::menuItem(const QString &objectName) const
-{
-    return menuBar()->findChild<QAction *>(objectName);
-}
+QAction *MainWindow::menuItem(const QString &objectName) const { return menuBar()->findChild<QAction *>(objectName); }
 
-QTimer *MainWindow::exitTimer() const
-{
-    return m_exitTimer;
-}
+QTimer *MainWindow::exitTimer() const { return m_exitTimer; }
 
 } // namespace tarivo

@@ -104,14 +104,14 @@ void MainWindow::applyCalculation(const CalculationResult &result)
     // A stopped run speaks for itself (a warning box, a dialog); a completed
     // one changes only figures, which a screen reader does not watch.
     if (result.end == CalculationEnd::Completed)
-        m_services.notifier->announce(u"Obračun je završen. Ukupno zaduženje sa PDV-om: %1 din."_s.arg(
-            fieldText(u"Label28"_s)));
+        m_services.notifier->announce(
+            u"Obračun je završen. Ukupno zaduženje sa PDV-om: %1 din."_s.arg(fieldText(u"Label28"_s)));
 }
 
 DigitCountDialog *MainWindow::makeDigitCountDialog(bool vt)
 {
-    auto *dialog = new DigitCountDialog(vt ? MeterRegister::VT : MeterRegister::MT, m_services.locale,
-                                        *m_services.notifier, this);
+    auto *dialog =
+        new DigitCountDialog(vt ? MeterRegister::VT : MeterRegister::MT, m_services.locale, *m_services.notifier, this);
     const QString modulusField = vt ? u"Text3"_s : u"Text4"_s;
     connect(dialog, &DigitCountDialog::modulusChosen, this,
             [this, modulusField](const QString &modulus) { setFieldText(modulusField, modulus); });
@@ -184,9 +184,8 @@ void MainWindow::hideInformationWindows()
 QWidget *MainWindow::sideWindow(const QString &formName) const
 {
     const std::pair<const char16_t *, QWidget *> windows[] = {
-        {u"Form1", m_instructions.existing()}, {u"Form2", m_about.existing()},
-        {u"Form4", m_vtDigitCount.existing()}, {u"Form5", m_mtDigitCount.existing()},
-        {u"Form6", m_bill.existing()},         {u"Form7", m_saving.existing()},
+        {u"Form1", m_instructions.existing()}, {u"Form2", m_about.existing()}, {u"Form4", m_vtDigitCount.existing()},
+        {u"Form5", m_mtDigitCount.existing()}, {u"Form6", m_bill.existing()},  {u"Form7", m_saving.existing()},
         {u"Form8", m_powerRules.existing()},
     };
     for (const auto &[name, window] : windows)

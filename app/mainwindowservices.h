@@ -16,10 +16,10 @@ class UserNotifier;
 // printer dialog waits on the screen and the date and locale are fixed.
 struct MainWindowServices {
     NumberLocale locale = NumberLocale::from(QLocale::system());
-    UserNotifier *notifier = nullptr;     // null: the desktop's warning box and beep
-    BillPrinter *billPrinter = nullptr;   // null: the printing module, with the system's printer dialog
+    UserNotifier *notifier = nullptr; // null: the desktop's warning box and beep
+    BillPrinter *billPrinter = nullptr; // null: the printing module, with the system's printer dialog
     std::function<QDate()> today = [] { return QDate::currentDate(); };
-    std::function<void()> endProgram;     // empty: quit the application
+    std::function<void()> endProgram; // empty: quit the application
 };
 
 } // namespace tarivo

@@ -18,9 +18,6 @@ QByteArray platformRequest(const QByteArray &setInEnvironment)
     return QByteArrayLiteral("xcb;wayland");
 }
 
-void requestPlatform()
-{
-    qputenv("QT_QPA_PLATFORM", platformRequest(qgetenv("QT_QPA_PLATFORM")));
-}
+void requestPlatform() { qputenv("QT_QPA_PLATFORM", platformRequest(qgetenv("QT_QPA_PLATFORM"))); }
 
 } // namespace tarivo

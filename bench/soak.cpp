@@ -44,7 +44,7 @@ using namespace tarivo;
 namespace {
 
 struct Heap {
-    qint64 mallocBytes = 0;    // handed out by malloc, not yet freed
+    qint64 mallocBytes = 0; // handed out by malloc, not yet freed
     qint64 anonymousBytes = 0; // the process's anonymous pages
 };
 
@@ -102,9 +102,9 @@ void warnAndAnswer(MainWindow &window, int settleMs)
 
 // The household's worked example.
 const std::pair<const char16_t *, const char16_t *> workedExample[] = {
-    {u"txtVT1", u"0"},         {u"txtMT1", u"0"},     {u"Combo1", u"01"},   {u"Combo2", u"jan"},
-    {u"txtVT2", u"1500"},      {u"txtMT2", u"500"},   {u"Combo3", u"31"},   {u"Combo4", u"jan"},
-    {u"Combo5", u"monofazno"}, {u"Text1", u"2008"},   {u"Text2", u"2008"},  {u"Combo6", u"bez limitatora"}};
+    {u"txtVT1", u"0"},         {u"txtMT1", u"0"},   {u"Combo1", u"01"},  {u"Combo2", u"jan"},
+    {u"txtVT2", u"1500"},      {u"txtMT2", u"500"}, {u"Combo3", u"31"},  {u"Combo4", u"jan"},
+    {u"Combo5", u"monofazno"}, {u"Text1", u"2008"}, {u"Text2", u"2008"}, {u"Combo6", u"bez limitatora"}};
 
 void typeInto(QWidget *field, const QString &text)
 {

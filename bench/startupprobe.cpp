@@ -62,8 +62,8 @@ xcb_atom_t atom(xcb_connection_t *x, const char *name)
 
 std::optional<std::uint32_t> windowPid(xcb_connection_t *x, xcb_window_t window, xcb_atom_t pidAtom)
 {
-    auto reply = own(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    auto reply =
+        own(xcb_get_property_reply(x, xcb_get_property(x, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return std::nullopt;
     return *static_cast<std::uint32_t *>(xcb_get_property_value(reply.get()));
@@ -72,8 +72,8 @@ std::optional<std::uint32_t> windowPid(xcb_connection_t *x, xcb_window_t window,
 // One pixel of the window as the screen shows it, or nullopt if unreadable.
 std::optional<std::uint32_t> pixel(xcb_connection_t *x, xcb_window_t window, int px, int py)
 {
-    auto reply = own(xcb_get_image_reply(
-        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, px, py, 1, 1, ~0u), nullptr));
+    auto reply =
+        own(xcb_get_image_reply(x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, px, py, 1, 1, ~0u), nullptr));
     if (!reply || xcb_get_image_data_length(reply.get()) < 4)
         return std::nullopt;
     std::uint32_t value = 0;
@@ -201,11 +201,8 @@ int main(int argc, char *argv[])
     const int height = geometry ? geometry->height : 1;
     // Corners and centre: the first frame is flushed whole, and a window
     // counts as painted once none of these still shows the root.
-    const std::array<std::pair<int, int>, 5> samples{{{2, 2},
-                                                      {width - 3, 2},
-                                                      {width / 2, height / 2},
-                                                      {2, height - 3},
-                                                      {width - 3, height - 3}}};
+    const std::array<std::pair<int, int>, 5> samples{
+        {{2, 2}, {width - 3, 2}, {width / 2, height / 2}, {2, height - 3}, {width - 3, height - 3}}};
     double paintMs = -1;
     while (paintMs < 0) {
         if (exited(pid)) {

@@ -16,10 +16,7 @@ namespace {
 
 QElapsedTimer clock_;
 
-void stage(const char *what)
-{
-    std::printf("%8.2f ms  %s\n", clock_.nsecsElapsed() / 1e6, what);
-}
+void stage(const char *what) { std::printf("%8.2f ms  %s\n", clock_.nsecsElapsed() / 1e6, what); }
 
 // Reports the surface's first paint and ends the program on the next turn of
 // the event loop, once the frame has been flushed to the screen.

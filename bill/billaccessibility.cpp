@@ -13,12 +13,15 @@ using namespace Qt::StringLiterals;
 namespace tarivo {
 namespace {
 
+// clang-format off
 const AccessibleText descriptions[] = {
     {u"Label1", u"Račun za utrošak električne energije", u""},
     {u"Picture1", u"Štampaj račun", u"Otvara izbor štampača i štampa račun"},
 };
+// clang-format on
 
 // Each figure says what it is, as on the main window.
+// clang-format off
 const CaptionedValue figures[] = {
     // Box 1: reading dates.
     {u"Label4", u"Prethodno stanje čitano dana, dan", u""},
@@ -67,8 +70,10 @@ const CaptionedValue figures[] = {
     {u"Label45", vatAccessibleCaption(), u"din"},
     {u"Label46", u"Zaduženje za obračun, ukupno zaduženje sa PDV-om", u"din"},
 };
+// clang-format on
 
 // Headings and units whose words the figures carry.
+// clang-format off
 const char16_t *const carriedCaptions[] = {
     u"Label2", u"Label3(0)", u"Label3(1)", u"Label3(2)", u"Label15", u"Label17",
     u"Label38", u"Label39", u"Label40",
@@ -76,6 +81,7 @@ const char16_t *const carriedCaptions[] = {
     u"Label19(6)", u"Label19(7)", u"Label19(8)", u"Label19(9)", u"Label19(10)", u"Label19(11)",
     u"Label19(12)", u"Label19(13)", u"Label19(16)", u"Label19(17)",
 };
+// clang-format on
 
 } // namespace
 

@@ -16,10 +16,7 @@ bool readsAsDate(const BillDate &date)
     return day.match(date.day).hasMatch() && month.match(date.month).hasMatch() && year.match(date.year).hasMatch();
 }
 
-QString dateText(const BillDate &date)
-{
-    return date.day + u' ' + date.month + u' ' + date.year;
-}
+QString dateText(const BillDate &date) { return date.day + u' ' + date.month + u' ' + date.year; }
 
 } // namespace
 

@@ -23,7 +23,7 @@ struct LabelRow {
     const char *name;
     int left, top, width, height;
     Qt::Alignment alignment;
-    const char *text;   // UTF-8; empty for a value cell filled when the bill loads
+    const char *text; // UTF-8; empty for a value cell filled when the bill loads
     bool autoSize = false;
     Look look = Look::Plain;
 };
@@ -63,6 +63,7 @@ constexpr std::array<LineRow, 17> frameLines{{
     {"Line16", frameLeft, 9720, frameRight, 9720},
 }};
 
+// clang-format off
 const LabelRow fixedLabels[] = {
     {"Label1", 960, 600, 7695, 375, centre,
      "R a č u n   z a   u t r o š a k   e l e k t r i č n e   e n e r g i j e", false, Look::Title},
@@ -115,6 +116,7 @@ const LabelRow fixedLabels[] = {
     {"Label29(2)", 1200, 9360, 2415, 255, left, makerAddress, false, Look::Maker},
     {"Label29(0)", 5880, 9360, 2415, 255, right, "Tarivo – obračun struje", false, Look::Maker},
 };
+// clang-format on
 
 // The figures of the dates box: right-aligned in cells a year just fits.
 constexpr const char *dateFigures[] = {"Label8", "Label9", "Label10"};
@@ -134,11 +136,13 @@ struct GridColumn {
     std::array<const char *, 6> names;
 };
 
+// clang-format off
 const GridColumn gridColumns[] = {
     {3105, 975, centre, {"Label20", "Label21", "Label22", "Label23", "Label24", "Label25(0)"}},
     {4590, 975, centre, {"Label26", "Label27", "Label28", "Label29(1)", "Label30", "Label31"}},
     {7095, 1095, right, {"Label32", "Label33", "Label34", "Label35", "Label36", "Label37"}},
 };
+// clang-format on
 
 // Box 4 totals: heading, value cell and the unit, one line each.
 struct TotalsRow {
@@ -156,6 +160,7 @@ constexpr int totalsValueHeight = 210;
 constexpr int totalsUnitLeft = 8040;
 
 const std::string vatHeading = withVatPercent(u"PDV  %1 %:").toStdString();
+// clang-format off
 const TotalsRow totalsRows[] = {
     {5400, "Label19(4)", "Utrošena električna energija:", "Label42(1)", 6735, "Label19(9)"},
     {5640, "Label19(5)", "Naknada za merno mesto:", "Label43", 6720, "Label19(10)"},
@@ -164,6 +169,7 @@ const TotalsRow totalsRows[] = {
     {6480, "Label19(7)", vatHeading.data(), "Label45", 6720, "Label19(12)"},
     {6720, "Label19(8)", "Zaduženje za obračun:", "Label46", 6720, "Label19(13)"},
 };
+// clang-format on
 
 LabelLook lookFor(Look look, Qt::Alignment alignment, bool autoSize)
 {
@@ -208,10 +214,7 @@ QLabel *add(QWidget &window, const char *name, QRect box, Qt::Alignment alignmen
 
 } // namespace
 
-QString makerWebAddress()
-{
-    return QString::fromUtf8(makerAddress);
-}
+QString makerWebAddress() { return QString::fromUtf8(makerAddress); }
 
 void addBillLayout(QWidget &window)
 {
@@ -242,8 +245,8 @@ void addBillLayout(QWidget &window)
                 column.alignment, QString());
 
     for (const TotalsRow &row : totalsRows) {
-        add(window, row.headingName, twipsRect(totalsHeadingLeft, row.top, 0, 0), left,
-            QString::fromUtf8(row.heading), true);
+        add(window, row.headingName, twipsRect(totalsHeadingLeft, row.top, 0, 0), left, QString::fromUtf8(row.heading),
+            true);
         add(window, row.valueName, twipsRect(row.valueLeft, row.top, totalsValueWidth, totalsValueHeight), right,
             QString());
         add(window, row.unitName, twipsRect(totalsUnitLeft, row.top, 0, 0), centre, u"din"_s, true);

@@ -57,8 +57,8 @@ RecordedPage recordClientArea(QWidget &window)
     // which it was recorded, to the printer's; what is left is the step from
     // the screen's resolution to the layout's 96 pixels to the inch. The
     // screen is asked here, on the window's thread.
-    page.scale = QPointF(page.picture.logicalDpiX() / layoutPixelsPerInch,
-                         page.picture.logicalDpiY() / layoutPixelsPerInch);
+    page.scale =
+        QPointF(page.picture.logicalDpiX() / layoutPixelsPerInch, page.picture.logicalDpiY() / layoutPixelsPerInch);
     return page;
 }
 
@@ -75,7 +75,8 @@ PrintOutcome printPage(const RecordedPage &page, QPrinter &printer)
     const QString file = printer.outputFileName();
     const bool toFile = !file.isEmpty();
     const auto failedFrom = [&](int copy) {
-        return toFile ? PrintOutcome{PrintFailure::FileNotWritable, copy, file} : PrintOutcome{PrintFailure::PrinterError, copy, {}};
+        return toFile ? PrintOutcome{PrintFailure::FileNotWritable, copy, file}
+                      : PrintOutcome{PrintFailure::PrinterError, copy, {}};
     };
     // The toolkit's PDF writer does not notice a write that fails, on a full
     // disk for one, so the PDF is made in a draft and then copied into the
@@ -112,7 +113,9 @@ PrintOutcome printPage(const RecordedPage &page, QPrinter &printer)
 }
 
 SetupBillPrinter::SetupBillPrinter(PrintSetup &setup, PrintSystem &system, UserNotifier &notifier)
-    : m_setup(setup), m_system(system), m_notifier(notifier)
+    : m_setup(setup)
+    , m_system(system)
+    , m_notifier(notifier)
 {
 }
 

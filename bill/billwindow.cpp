@@ -35,6 +35,7 @@ struct Copy {
 
 // What the bill copies before it adds up the total consumption, in the order
 // of copying: dates, readings, register totals, then the grid column by column.
+// clang-format off
 constexpr Copy copiesBeforeTotal[] = {
     {"Label4", "Combo1"}, {"Label5", "Combo3"}, {"Label6", "Combo2"}, {"Label7", "Combo4"},
     {"Label8", "Label32"}, {"Label9", "Label33"}, {"Label10", "Label22"},
@@ -47,29 +48,26 @@ constexpr Copy copiesBeforeTotal[] = {
     {"Label32", "Label6"}, {"Label33", "Label9"}, {"Label34", "Label12"},
     {"Label35", "Label15"}, {"Label36", "Label18"}, {"Label37", "Label21"},
 };
+// clang-format on
 
 // The money lines, copied after the total: the energy charge appears twice.
+// clang-format off
 constexpr Copy copiesAfterTotal[] = {
     {"Label42(0)", "Label36"}, {"Label42(1)", "Label36"}, {"Label42(2)", "Label37"},
     {"Label43", "Label24"}, {"Label44", "Label26"}, {"Label45", "Label27"}, {"Label46", "Label28"},
 };
+// clang-format on
 
 constexpr int printPictureDelayMs = 700;
 
 // The blanks push the address to the far end of a title bar that the window
 // manager draws.
-QString captionWithBlanks()
-{
-    return u"R a č u n"_s + QString(137, u' ') + makerWebAddress();
-}
+QString captionWithBlanks() { return u"R a č u n"_s + QString(137, u' ') + makerWebAddress(); }
 
 // The title bar the toolkit draws itself on Wayland centres the caption and
 // cuts it at both ends, which with all the blanks leaves only the address in
 // sight. There they shrink to the three that part the words of the heading.
-QString captionForToolkitTitleBar()
-{
-    return u"R a č u n   "_s + makerWebAddress();
-}
+QString captionForToolkitTitleBar() { return u"R a č u n   "_s + makerWebAddress(); }
 
 // Whether the title bar is the toolkit's own: on Wayland a window whose
 // frame has a height is framed by the toolkit, a compositor's frame has none.
@@ -83,8 +81,9 @@ bool toolkitDrawsTitleBar(const QWidget &window)
 
 BillWindow::BillWindow(const MainWindowText &form3Text, BillPrinter &printer, QWidget *parent)
     // A tool window: a title bar with only the close box, and no task-bar entry.
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
     , m_printer(printer)
 {
     prepareScreenReaderSupport();
@@ -163,8 +162,9 @@ void BillWindow::printOnRequest()
     m_appearanceTimer->stop();
 
     const auto cell = [this](const QString &name) { return findChild<QLabel *>(name)->text(); };
-    m_printer.print(*this, billDocumentName({cell(u"Label4"_s), cell(u"Label6"_s), cell(u"Label8"_s)},
-                                            {cell(u"Label5"_s), cell(u"Label7"_s), cell(u"Label9"_s)}));
+    m_printer.print(*this,
+                    billDocumentName({cell(u"Label4"_s), cell(u"Label6"_s), cell(u"Label8"_s)},
+                                     {cell(u"Label5"_s), cell(u"Label7"_s), cell(u"Label9"_s)}));
     // The printer dialog gone, the window manager may hand the keyboard to
     // the main window; the user, who printed from here, is still here.
     if (isVisible())

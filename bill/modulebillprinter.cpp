@@ -15,12 +15,12 @@ QString printingModulePath()
 {
     // TARIVO_PRINTING_MODULE: the module's path relative to the program's
     // folder, set by the build from the installation layout.
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/'
-                           + QString::fromUtf8(TARIVO_PRINTING_MODULE));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(TARIVO_PRINTING_MODULE));
 }
 
 ModuleBillPrinter::ModuleBillPrinter(QString modulePath, UserNotifier &notifier)
-    : m_modulePath(std::move(modulePath)), m_notifier(notifier)
+    : m_modulePath(std::move(modulePath))
+    , m_notifier(notifier)
 {
 }
 

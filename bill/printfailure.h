@@ -8,9 +8,9 @@ namespace tarivo {
 enum class PrintFailure {
     None,
     QueueRefusesJobs, // the printer's queue is set not to take jobs
-    NoPrintService,   // the print system does not answer
-    FileNotWritable,  // printing into a file that cannot be written
-    PrinterError,     // anything else that stopped the printing
+    NoPrintService, // the print system does not answer
+    FileNotWritable, // printing into a file that cannot be written
+    PrinterError, // anything else that stopped the printing
 };
 
 // How far a print got.

@@ -19,13 +19,14 @@ PrintHandOver::PrintHandOver(std::unique_ptr<QPrinter> printer, const RecordedPa
     auto outcome = std::make_shared<PrintOutcome>();
     // The thread owns what it works on, so that it can outlive this object:
     // a hung server keeps it until the server answers or drops the connection.
-    QThread *thread = QThread::create([printer = std::shared_ptr<QPrinter>(std::move(printer)), page, &system, outcome] {
-        *outcome = printPage(page, *printer);
-        // The client library keeps the answer to the latest request for the
-        // thread that made it: this one.
-        if (outcome->failure == PrintFailure::None)
-            outcome->failure = system.submissionRefusal(*printer);
-    });
+    QThread *thread =
+        QThread::create([printer = std::shared_ptr<QPrinter>(std::move(printer)), page, &system, outcome] {
+            *outcome = printPage(page, *printer);
+            // The client library keeps the answer to the latest request for the
+            // thread that made it: this one.
+            if (outcome->failure == PrintFailure::None)
+                outcome->failure = system.submissionRefusal(*printer);
+        });
     connect(thread, &QThread::finished, this, [this, outcome] { end(*outcome); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     if (toPrintSystem)

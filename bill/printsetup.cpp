@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QWindow>

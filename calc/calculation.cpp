@@ -24,11 +24,10 @@ const std::array<QString, 4> readingFields{u"txtVT1"_s, u"txtVT2"_s, u"txtMT1"_s
 
 // The grid cells of one column, in grid order: green VT, green MT, blue VT,
 // blue MT, red VT, red MT.
-const std::array<QString, 6> kwhCells{u"Label4"_s, u"Label7"_s, u"Label10"_s,
-                                      u"Label13"_s, u"Label16"_s, u"Label19"_s};
-const std::array<QString, 6> priceCells{u"Label5"_s, u"Label8"_s, u"Label11"_s,
+const std::array<QString, 6> kwhCells{u"Label4"_s, u"Label7"_s, u"Label10"_s, u"Label13"_s, u"Label16"_s, u"Label19"_s};
+const std::array<QString, 6> priceCells{u"Label5"_s,  u"Label8"_s,  u"Label11"_s,
                                         u"Label14"_s, u"Label17"_s, u"Label20"_s};
-const std::array<QString, 6> amountCells{u"Label6"_s, u"Label9"_s, u"Label12"_s,
+const std::array<QString, 6> amountCells{u"Label6"_s,  u"Label9"_s,  u"Label12"_s,
                                          u"Label15"_s, u"Label18"_s, u"Label21"_s};
 
 // Hidden until the first calculation gets past the field checks.
@@ -43,7 +42,11 @@ constexpr double int32Max = double(std::numeric_limits<std::int32_t>::max());
 // and what the window must do, in order.
 class Run {
 public:
-    explicit Run(const CalculationInput &input) : m_fields(input.fields), m_input(input) {}
+    explicit Run(const CalculationInput &input)
+        : m_fields(input.fields)
+        , m_input(input)
+    {
+    }
 
     CalculationResult execute();
 
@@ -323,9 +326,9 @@ void Run::chargeBillingPower()
             || !sameText(text(u"Combo6"_s), QString::fromUtf8(row.limiter)))
             continue;
         m_billingPowerCharge = row.charge;
-        setText(u"Label2(6)"_s, QString::fromUtf8(row.message == tariff::PowerMessage::WithoutLimiter
-                                                       ? messages::withoutLimiter
-                                                       : messages::maximumPower));
+        setText(u"Label2(6)"_s,
+                QString::fromUtf8(row.message == tariff::PowerMessage::WithoutLimiter ? messages::withoutLimiter
+                                                                                      : messages::maximumPower));
         setText(u"Label2(7)"_s, QString::fromUtf8(row.power));
     }
     setText(u"Label37"_s, patternFormat(absoluteValue(m_billingPowerCharge), u"#,##0.00", locale()));
@@ -357,15 +360,12 @@ void Run::writeTotals()
 
 } // namespace
 
-CalculationResult calculate(const CalculationInput &input)
-{
-    return Run(input).execute();
-}
+CalculationResult calculate(const CalculationInput &input) { return Run(input).execute(); }
 
 QList<QString> calculationInputNames()
 {
-    return {u"txtVT1"_s, u"txtMT1"_s, u"txtVT2"_s, u"txtMT2"_s, u"Text1"_s,  u"Text2"_s,  u"Combo1"_s,
-            u"Combo2"_s, u"Combo3"_s, u"Combo4"_s, u"Combo5"_s, u"Combo6"_s, u"Text3"_s,  u"Text4"_s};
+    return {u"txtVT1"_s, u"txtMT1"_s, u"txtVT2"_s, u"txtMT2"_s, u"Text1"_s,  u"Text2"_s, u"Combo1"_s,
+            u"Combo2"_s, u"Combo3"_s, u"Combo4"_s, u"Combo5"_s, u"Combo6"_s, u"Text3"_s, u"Text4"_s};
 }
 
 QList<QString> calculationResultCells()

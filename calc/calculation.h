@@ -22,10 +22,10 @@ struct CalculationInput {
 // One thing the window must do, in the order the calculation does it.
 struct CalculationEffect {
     enum class Kind {
-        SetText,         // target's text or caption becomes `text`
-        Show,            // target becomes visible
-        Warn,            // the warning box with `text` and `icon`; the window waits for it
-        OpenDigitCount,  // show the digit-count dialog named by target ("Form4" or "Form5")
+        SetText, // target's text or caption becomes `text`
+        Show, // target becomes visible
+        Warn, // the warning box with `text` and `icon`; the window waits for it
+        OpenDigitCount, // show the digit-count dialog named by target ("Form4" or "Form5")
         Beep,
     };
     Kind kind;

@@ -10,7 +10,10 @@ namespace tarivo {
 namespace {
 
 const std::array<std::pair<double, const char16_t *>, 4> moduli{{
-    {4, u"10000"}, {5, u"100000"}, {6, u"1000000"}, {7, u"10000000"},
+    {4, u"10000"},
+    {5, u"100000"},
+    {6, u"1000000"},
+    {7, u"10000000"},
 }};
 
 } // namespace

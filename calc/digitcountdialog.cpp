@@ -21,11 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace tarivo {
 
-DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLocale &locale,
-                                   UserNotifier &notifier, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_locale(locale), m_notifier(notifier)
+DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLocale &locale, UserNotifier &notifier,
+                                   QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_locale(locale)
+    , m_notifier(notifier)
 {
     prepareScreenReaderSupport();
     const bool vt = meterRegister == MeterRegister::VT;
@@ -49,13 +51,13 @@ DigitCountDialog::DigitCountDialog(MeterRegister meterRegister, const NumberLoca
     // label reaches down into the blank space below so the descenders of
     // "p" keep their tips.
     title->resize(title->width(), std::max(title->height(), title->heightForWidth(title->width())));
-    QLabel *explanation = addLabel(surface, u"Label1(0)"_s, twipsRect(left, 960, 5055, 855),
-             u"Novo stanje za %1 je manje od starog! Ukoliko je brojilo okrenulo krug "
-             u"(vratilo se ponovo na nulu) uneti broj cifara vašeg brojila. "_s
-                 .arg(vt ? u"VT"_s : u"MT"_s),
-             body);
+    QLabel *explanation =
+        addLabel(surface, u"Label1(0)"_s, twipsRect(left, 960, 5055, 855),
+                 u"Novo stanje za %1 je manje od starog! Ukoliko je brojilo okrenulo krug "
+                 u"(vratilo se ponovo na nulu) uneti broj cifara vašeg brojila. "_s.arg(vt ? u"VT"_s : u"MT"_s),
+                 body);
     QLabel *decimalNote = addLabel(surface, u"Label1(1)"_s, twipsRect(left, 1920, 5055, 495),
-             u"U broj cifara ne spada decimala (cifra iza zareza)!"_s, body);
+                                   u"U broj cifara ne spada decimala (cifra iza zareza)!"_s, body);
 
     m_digitCount = new DropDown(surface);
     m_digitCount->setObjectName(u"Combo1"_s);

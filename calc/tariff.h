@@ -44,6 +44,7 @@ struct BillingPowerRow {
     double charge;
 };
 
+// clang-format off
 inline constexpr std::array<BillingPowerRow, 21> billingPower{{
     {"monofazno", "bez limitatora", PowerCondition::Always, PowerMessage::WithoutLimiter, "5,75 kW", 148.40},
     {"trofazno", "bez limitatora", PowerCondition::NothingAboveGreen, PowerMessage::WithoutLimiter, "6,90 kW", 178.08},
@@ -67,5 +68,6 @@ inline constexpr std::array<BillingPowerRow, 21> billingPower{{
     {"trofazno", "    50  A", PowerCondition::Always, PowerMessage::MaximumPower, "34,50 kW", 890.38},
     {"trofazno", "    63  A", PowerCondition::Always, PowerMessage::MaximumPower, "43,47 kW", 1121.87},
 }};
+// clang-format on
 
 } // namespace tarivo::tariff

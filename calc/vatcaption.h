@@ -12,10 +12,7 @@
 namespace tarivo {
 
 // The text with its %1 replaced by the VAT rate in whole percent.
-inline QString withVatPercent(QStringView pattern)
-{
-    return pattern.toString().arg(tariff::vatPercent);
-}
+inline QString withVatPercent(QStringView pattern) { return pattern.toString().arg(tariff::vatPercent); }
 
 // What a screen reader calls the VAT cell, in the main window and on the
 // bill; in UTF-16, as the tables of plain text pointers keep their texts.

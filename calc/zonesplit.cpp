@@ -10,10 +10,7 @@ namespace {
 
 // Every share here lies between 0 and a consumption that fits 32 bits, so the
 // rounding cannot fail; the fallback only keeps the types honest.
-std::int32_t whole(double value)
-{
-    return textnum::roundToInt32(value).value_or(0);
-}
+std::int32_t whole(double value) { return textnum::roundToInt32(value).value_or(0); }
 
 } // namespace
 

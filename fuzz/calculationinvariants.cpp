@@ -30,13 +30,12 @@ const std::array<QStringList, 2> kwhCellsOf{QStringList{u"Label4"_s, u"Label10"_
 const std::array<QString, 2> consumptionCellOf{u"Label30"_s, u"Label31"_s};
 
 // Money as the household reads it: never with a minus sign.
-const QStringList moneyCells{u"Label6"_s,  u"Label9"_s,  u"Label12"_s, u"Label15"_s, u"Label18"_s,
-                             u"Label21"_s, u"Label36"_s, u"Label37"_s, u"Label24"_s, u"Label26"_s,
-                             u"Label27"_s, u"Label28"_s};
+const QStringList moneyCells{u"Label6"_s,  u"Label9"_s,  u"Label12"_s, u"Label15"_s, u"Label18"_s, u"Label21"_s,
+                             u"Label36"_s, u"Label37"_s, u"Label24"_s, u"Label26"_s, u"Label27"_s, u"Label28"_s};
 
-const QStringList resultArea{u"Line5(3)"_s, u"Line15(3)"_s, u"Line5(4)"_s, u"Line15(4)"_s,
+const QStringList resultArea{u"Line5(3)"_s,  u"Line15(3)"_s, u"Line5(4)"_s, u"Line15(4)"_s,
                              u"Label2(6)"_s, u"Label2(7)"_s, u"Line9"_s,    u"Line10"_s,
-                             u"Line11"_s,   u"Line12"_s,   u"Label22"_s,   u"Label23"_s};
+                             u"Line11"_s,    u"Line12"_s,    u"Label22"_s,  u"Label23"_s};
 
 QString quoted(const QString &text)
 {
@@ -148,15 +147,17 @@ void checkEffects(const CalculationInput &input, const CalculationResult &result
     switch (result.end) {
     case CalculationEnd::Completed:
         if (last != Kind::Beep || beeps != 1 || stops != 0 || dialogs != 0)
-            broken << u"a completed run must end with its one beep (beeps %1, refusals %2, dialogs %3)"_s
-                          .arg(beeps).arg(stops).arg(dialogs);
+            broken << u"a completed run must end with its one beep (beeps %1, refusals %2, dialogs %3)"_s.arg(beeps)
+                          .arg(stops)
+                          .arg(dialogs);
         if (shown != resultArea)
             broken << u"completed without showing the result area"_s;
         break;
     case CalculationEnd::Stopped:
         if (last != Kind::Warn || stops != 1 || beeps != 0 || dialogs != 0)
-            broken << u"a refused run must end with its one refusal (beeps %1, refusals %2, dialogs %3)"_s
-                          .arg(beeps).arg(stops).arg(dialogs);
+            broken << u"a refused run must end with its one refusal (beeps %1, refusals %2, dialogs %3)"_s.arg(beeps)
+                          .arg(stops)
+                          .arg(dialogs);
         break;
     case CalculationEnd::AwaitingDigitCount:
         if (last != Kind::OpenDigitCount || dialogs != 1 || stops != 0 || beeps != 0)
@@ -174,9 +175,8 @@ void checkCompletedBill(const CalculationInput &input, const FieldTexts &after, 
 
     // Each register: its consumption from the readings and the rollover, and
     // three zone figures, none negative, that add up to it.
-    const std::array<std::array<QString, 3>, 2> sources{
-        std::array<QString, 3>{u"txtVT1"_s, u"txtVT2"_s, u"Text3"_s},
-        std::array<QString, 3>{u"txtMT1"_s, u"txtMT2"_s, u"Text4"_s}};
+    const std::array<std::array<QString, 3>, 2> sources{std::array<QString, 3>{u"txtVT1"_s, u"txtVT2"_s, u"Text3"_s},
+                                                        std::array<QString, 3>{u"txtMT1"_s, u"txtMT2"_s, u"Text4"_s}};
     for (std::size_t r = 0; r < 2; ++r) {
         const auto oldReading = wholeReading(input.fields.value(sources[r][0]), locale);
         const auto newReading = wholeReading(input.fields.value(sources[r][1]), locale);
@@ -198,9 +198,11 @@ void checkCompletedBill(const CalculationInput &input, const FieldTexts &after, 
         }
         if (sum != consumption)
             broken << u"register %1: zone figures add up to %2, consumption is %3"_s.arg(r == 0 ? u"VT"_s : u"MT"_s)
-                          .arg(sum).arg(consumption);
+                          .arg(sum)
+                          .arg(consumption);
         if (after.value(consumptionCellOf[r]) != QString::number(consumption))
-            broken << u"%1 shows %2 for a consumption of %3"_s.arg(consumptionCellOf[r], quoted(after.value(consumptionCellOf[r])))
+            broken << u"%1 shows %2 for a consumption of %3"_s
+                          .arg(consumptionCellOf[r], quoted(after.value(consumptionCellOf[r])))
                           .arg(consumption);
     }
 

@@ -26,7 +26,6 @@ QStringList brokenByCalculation(const CalculationInput &input, const Calculation
 
 // The digit-count dialog's answer for the typed text: a count of exactly 4,
 // 5, 6 or 7 gives 10 to that power, anything else is refused.
-QStringList brokenByDigitCount(QStringView typed, const NumberLocale &locale,
-                               const std::optional<QString> &modulus);
+QStringList brokenByDigitCount(QStringView typed, const NumberLocale &locale, const std::optional<QString> &modulus);
 
 } // namespace tarivo::invariants

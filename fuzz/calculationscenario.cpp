@@ -17,11 +17,13 @@ const QString mtDialog = u"Form5.Combo1"_s;
 // A bill that completes, so that a case needs to name only what it changes.
 FieldTexts completeForm()
 {
+    // clang-format off
     return {{u"txtVT1"_s, u"0"_s},         {u"txtVT2"_s, u"0"_s},   {u"txtMT1"_s, u"0"_s},
             {u"txtMT2"_s, u"0"_s},         {u"Text1"_s, u"2008"_s}, {u"Text2"_s, u"2008"_s},
             {u"Combo1"_s, u"01"_s},        {u"Combo2"_s, u"jan"_s}, {u"Combo3"_s, u"31"_s},
             {u"Combo4"_s, u"jan"_s},       {u"Combo5"_s, u"monofazno"_s},
             {u"Combo6"_s, u"bez limitatora"_s}, {u"Text3"_s, u"0"_s}, {u"Text4"_s, u"0"_s}};
+    // clang-format on
 }
 
 int hexDigit(QChar c)

@@ -12,7 +12,7 @@ namespace tarivo::fuzzing {
 
 struct CalculationCase {
     NumberLocale locale;
-    FieldTexts fields;    // the calculation's input fields, by name
+    FieldTexts fields; // the calculation's input fields, by name
     QString vtDigitCount; // typed into Form4's Combo1
     QString mtDigitCount; // typed into Form5's Combo1
 };

@@ -11,6 +11,7 @@ namespace {
 constexpr Face face = Face::CenturyGothic;
 
 // The version line differs in its blanks from the one of the instructions.
+// clang-format off
 constexpr InfoLabelRow labels[] = {
     {u"Label1", 480, 480, 4815, 855, face, 17.25, true, infoTextGreen, Qt::AlignLeft,
      u"Tarivo  Verzija   " TARIVO_VERSION_TEXT "  " TARIVO_RELEASE_MONTH_NAME "   " TARIVO_RELEASE_YEAR "."},
@@ -27,13 +28,14 @@ constexpr InfoLabelRow labels[] = {
     {u"Label2(4)", 1350, 4080, 7215, 375, face, 11.25, true, infoTextWhite, Qt::AlignLeft,
      u"Telefon:  011 / 000-0000"},
 };
+// clang-format on
 
 } // namespace
 
 QWidget *createAboutWindow()
 {
-    return new InfoWindow({u"Form2", u"O Programu", 7890, 5145, WindowFrame::TaskBar,
-                           u":/pictures/info-background.png", labels, okButtonRows, paragraphLineStepEms});
+    return new InfoWindow({u"Form2", u"O Programu", 7890, 5145, WindowFrame::TaskBar, u":/pictures/info-background.png",
+                           labels, okButtonRows, paragraphLineStepEms});
 }
 
 } // namespace tarivo

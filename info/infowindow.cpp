@@ -45,8 +45,8 @@ InfoWindow::InfoWindow(const InfoWindowPlan &plan, QWidget *owner)
         look.text = QColor::fromRgb(row.colour);
         look.alignment = row.alignment;
         look.lineStepEms = plan.lineStepEms;
-        const QString text = row.storedTextName.isEmpty() ? row.text.toString()
-                                                          : storedText(row.storedTextName.toString());
+        const QString text =
+            row.storedTextName.isEmpty() ? row.text.toString() : storedText(row.storedTextName.toString());
         addLabel(this, row.name.toString(), twipsRect(row.left, row.top, row.width, row.height), text, look);
     }
 

@@ -29,7 +29,7 @@ struct InfoLabelRow {
     bool bold;
     QRgb colour;
     Qt::Alignment alignment;
-    QStringView text;             // shown as it stands, blanks included
+    QStringView text; // shown as it stands, blanks included
     QStringView storedTextName = {}; // if set, the text comes from ":/texts/<name>" instead
 };
 
@@ -45,16 +45,15 @@ struct InfoWindowPlan {
     QStringView caption;
     int clientWidth, clientHeight; // twips
     WindowFrame frame;
-    QStringView background;        // resource path of the picture
+    QStringView background; // resource path of the picture
     std::span<const InfoLabelRow> labels;
     std::span<const InfoButtonRow> hideButtons = {};
-    double lineStepEms = 0;        // wrapped lines' step in ems; 0: the font's own spacing
+    double lineStepEms = 0; // wrapped lines' step in ems; 0: the font's own spacing
 };
 
 // A top-level window with fixed texts over an unscaled background picture.
 // It deletes itself when the user closes it.
-class InfoWindow : public QWidget
-{
+class InfoWindow : public QWidget {
     Q_OBJECT
 public:
     // With an owner the window is its transient: the desktop keeps it above

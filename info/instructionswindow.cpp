@@ -8,8 +8,8 @@ namespace tarivo {
 
 namespace {
 
-
 // The doubled and tripled blanks are part of the wording.
+// clang-format off
 constexpr InfoLabelRow labels[] = {
     {u"Label1", 360, 480, 4815, 855, Face::CenturyGothic, 17.25, true, infoTextGreen, Qt::AlignLeft,
      u"Tarivo  Verzija    " TARIVO_VERSION_TEXT "  " TARIVO_RELEASE_MONTH_NAME "  " TARIVO_RELEASE_YEAR "."},
@@ -24,6 +24,7 @@ constexpr InfoLabelRow labels[] = {
      u"Obratiti pažnju na to da li je stanje na brojilu sa decimalom ili ne. Broj iza decimale (iza "
      u"zareza označen je) ne upisujemo u stanje."},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,6 +11,7 @@ constexpr bool regular = false;
 
 // The three lower labels start further right so that the logo in the
 // picture stays uncovered. Label1 ends with a blank; "odoborena" is as issued.
+// clang-format off
 constexpr InfoLabelRow labels[] = {
     {u"Label1", 360, 360, 9495, 1935, face, points, regular, infoTextWhite, Qt::AlignLeft,
      u"Jednom godišnje kupac može od distribucije da zahteva da mu se smanji obračunska snaga, da potom "
@@ -38,13 +39,11 @@ constexpr InfoLabelRow labels[] = {
     {u"Label3(1)", 3480, 9120, 6375, 495, face, points, regular, infoTextWhite, Qt::AlignLeft,
      u"Navedene cene su bez uračunatog PDV-a."},
 };
+// clang-format on
 
 } // namespace
 
-QWidget *createPowerRulesWindow()
-{
-    return createPowerRulesWindow(nullptr);
-}
+QWidget *createPowerRulesWindow() { return createPowerRulesWindow(nullptr); }
 
 QWidget *createPowerRulesWindow(QWidget *owner)
 {

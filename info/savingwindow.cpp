@@ -7,17 +7,16 @@ namespace {
 
 // The advice is one long text with CR LF line ends and blank lines; it is
 // kept byte for byte among the compiled-in texts.
+// clang-format off
 constexpr InfoLabelRow labels[] = {
     {u"Label1", 240, 360, 9015, 9615, Face::MsSansSerif, 8.25, true, qRgb(255, 255, 255), Qt::AlignLeft,
      {}, u"saving-advice.txt"},
 };
+// clang-format on
 
 } // namespace
 
-QWidget *createSavingWindow()
-{
-    return createSavingWindow(nullptr);
-}
+QWidget *createSavingWindow() { return createSavingWindow(nullptr); }
 
 QWidget *createSavingWindow(QWidget *owner)
 {

@@ -12,7 +12,10 @@ namespace {
 
 class DeferredIconEngine final : public QIconEngine {
 public:
-    explicit DeferredIconEngine(std::function<QIcon()> load) : m_load(std::move(load)) {}
+    explicit DeferredIconEngine(std::function<QIcon()> load)
+        : m_load(std::move(load))
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -57,9 +60,6 @@ private:
 
 } // namespace
 
-QIcon deferredIcon(std::function<QIcon()> load)
-{
-    return QIcon(new DeferredIconEngine(std::move(load)));
-}
+QIcon deferredIcon(std::function<QIcon()> load) { return QIcon(new DeferredIconEngine(std::move(load))); }
 
 } // namespace tarivo

@@ -12,9 +12,6 @@ NumberLocale NumberLocale::serbianLatin()
     return from(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
 }
 
-NumberLocale NumberLocale::english()
-{
-    return from(QLocale(QLocale::English, QLocale::UnitedStates));
-}
+NumberLocale NumberLocale::english() { return from(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
 } // namespace tarivo

@@ -86,9 +86,6 @@ private:
 
 } // namespace
 
-QStyle *makeProgramStyle()
-{
-    return new ProgramStyle;
-}
+QStyle *makeProgramStyle() { return new ProgramStyle; }
 
 } // namespace tarivo

@@ -19,7 +19,11 @@ namespace {
 // it is asked for a larger ratio, it adds the renderings at twice the size.
 class ScreenIconEngine final : public QIconEngine {
 public:
-    ScreenIconEngine(const QStringList &resourcePaths, const QIcon &icon) : m_resourcePaths(resourcePaths), m_icon(icon) {}
+    ScreenIconEngine(const QStringList &resourcePaths, const QIcon &icon)
+        : m_resourcePaths(resourcePaths)
+        , m_icon(icon)
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {

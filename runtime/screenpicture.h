@@ -2,8 +2,8 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 namespace tarivo {
 
@@ -22,7 +22,10 @@ QPixmap screenPicture(const QString &resourcePath, qreal ratio);
 // the paint event.
 class ScreenPicture {
 public:
-    explicit ScreenPicture(const QString &resourcePath) : m_resourcePath(resourcePath) {}
+    explicit ScreenPicture(const QString &resourcePath)
+        : m_resourcePath(resourcePath)
+    {
+    }
 
     const QPixmap &forRatio(qreal ratio);
 

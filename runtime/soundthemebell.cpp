@@ -28,26 +28,23 @@ Canberra load()
     if (!create || !changeProps || !play || create(&canberra.context) != CA_SUCCESS)
         return canberra;
     // The desktop's sound settings may name the program.
-    changeProps(canberra.context, CA_PROP_APPLICATION_NAME, "Tarivo", CA_PROP_APPLICATION_ID,
-                "org.example.tarivo", nullptr);
+    changeProps(canberra.context, CA_PROP_APPLICATION_NAME, "Tarivo", CA_PROP_APPLICATION_ID, "org.example.tarivo",
+                nullptr);
     canberra.play = play;
     return canberra;
 }
 
 } // namespace
 
-bool toolkitBeepIsSilent(QStringView platformName)
-{
-    return platformName.startsWith(u"wayland");
-}
+bool toolkitBeepIsSilent(QStringView platformName) { return platformName.startsWith(u"wayland"); }
 
 bool ringSoundThemeBell()
 {
     static const Canberra canberra = load();
     if (!canberra.play)
         return false;
-    return canberra.play(canberra.context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                         "Obračun je gotov", nullptr)
+    return canberra.play(canberra.context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Obračun je gotov",
+                         nullptr)
         == CA_SUCCESS;
 }
 

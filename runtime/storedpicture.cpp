@@ -9,10 +9,7 @@ namespace tarivo {
 
 namespace {
 
-bool isBlank(uchar c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
+bool isBlank(uchar c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 // Reads one whitespace-delimited decimal field of a PPM header.
 bool readField(const uchar *data, qint64 size, qint64 &at, int &value)
@@ -48,8 +45,8 @@ QImage ppmInPlace(const uchar *data, qint64 size)
     int width = 0;
     int height = 0;
     int maximum = 0;
-    if (!readField(data, size, at, width) || !readField(data, size, at, height)
-        || !readField(data, size, at, maximum) || maximum != 255 || at >= size || !isBlank(data[at]))
+    if (!readField(data, size, at, width) || !readField(data, size, at, height) || !readField(data, size, at, maximum)
+        || maximum != 255 || at >= size || !isBlank(data[at]))
         return {};
     ++at; // the single blank that ends the header
     const qint64 bytesPerLine = qint64(width) * 3;

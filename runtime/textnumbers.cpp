@@ -98,10 +98,7 @@ std::optional<double> toNumber(QStringView text, const NumberLocale &locale)
     return value;
 }
 
-bool isNumeric(QStringView text, const NumberLocale &locale)
-{
-    return toNumber(text, locale).has_value();
-}
+bool isNumeric(QStringView text, const NumberLocale &locale) { return toNumber(text, locale).has_value(); }
 
 double leadingNumber(QStringView text)
 {
@@ -162,10 +159,7 @@ std::optional<std::int32_t> roundToInt32(double value)
     return std::int32_t(rounded);
 }
 
-QString integerText(std::int64_t value)
-{
-    return QString::number(value);
-}
+QString integerText(std::int64_t value) { return QString::number(value); }
 
 QString numberText(double value, const NumberLocale &locale)
 {
@@ -247,9 +241,6 @@ QString patternFormat(double value, QStringView pattern, const NumberLocale &loc
     return text;
 }
 
-QString dateText(const QDate &date, const NumberLocale &locale)
-{
-    return date.toString(locale.shortDateFormat);
-}
+QString dateText(const QDate &date, const NumberLocale &locale) { return date.toString(locale.shortDateFormat); }
 
 } // namespace tarivo::textnum

@@ -11,10 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace tarivo {
 
-QString toolkitTranslationResource()
-{
-    return u":/translations/qtbase_sr_Latn.qm"_s;
-}
+QString toolkitTranslationResource() { return u":/translations/qtbase_sr_Latn.qm"_s; }
 
 bool loadTranslation(QTranslator &translator, QByteArrayView data)
 {
@@ -41,8 +38,7 @@ namespace {
 // the toolkit asks for (a field's menu, the printer dialog), not at start.
 class OnDemandTranslator final : public QTranslator {
 public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
         // The toolkit may ask from any thread.
         std::call_once(m_read, [this] { m_usable = loadToolkitTranslation(m_translation); });

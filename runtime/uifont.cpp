@@ -34,11 +34,9 @@ QFont uiFont(Face face, double points, bool bold)
 {
     // TeX Gyre Adventor is URW Gothic with tighter line spacing, close to
     // Century Gothic's, so wrapped paragraphs fit their boxes.
-    static const QStringList gothicFamilies = installedFamilyOf(
-        {u"TeX Gyre Adventor"_s, u"URW Gothic"_s, u"Century Gothic"_s,
-         u"Liberation Sans"_s});
-    static const QStringList sansFamilies =
-        installedFamilyOf({u"Liberation Sans"_s, u"Arial"_s});
+    static const QStringList gothicFamilies =
+        installedFamilyOf({u"TeX Gyre Adventor"_s, u"URW Gothic"_s, u"Century Gothic"_s, u"Liberation Sans"_s});
+    static const QStringList sansFamilies = installedFamilyOf({u"Liberation Sans"_s, u"Arial"_s});
 
     QFont font;
     switch (face) {

@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace tarivo {
 
-Announcement::Announcement(QWidget *window) : QWidget(window)
+Announcement::Announcement(QWidget *window)
+    : QWidget(window)
 {
     prepareScreenReaderSupport();
     exposeAs(*this, QAccessible::Notification);

@@ -5,17 +5,14 @@
 
 namespace tarivo {
 
-ClickWatcher::ClickWatcher(QObject *parent) : QObject(parent) {}
-
-void ClickWatcher::watch(QWidget *control)
+ClickWatcher::ClickWatcher(QObject *parent)
+    : QObject(parent)
 {
-    control->installEventFilter(this);
 }
 
-void ClickWatcher::click(QWidget *control)
-{
-    Q_EMIT clicked(control);
-}
+void ClickWatcher::watch(QWidget *control) { control->installEventFilter(this); }
+
+void ClickWatcher::click(QWidget *control) { Q_EMIT clicked(control); }
 
 bool ClickWatcher::eventFilter(QObject *watched, QEvent *event)
 {

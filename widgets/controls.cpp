@@ -20,8 +20,8 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, co
                  const LabelLook &look)
 {
     auto *label = look.lineStepEms > 0 && look.wrap && !look.autoSize
-                      ? new ParagraphLabel(text, look.lineStepEms, parent)
-                      : new QLabel(text, parent);
+        ? new ParagraphLabel(text, look.lineStepEms, parent)
+        : new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(look.font);
     // Text starts at the top of its box, as on a printed form.

@@ -21,13 +21,13 @@ QRect twipsRect(int left, int top, int width, int height);
 
 struct LabelLook {
     QFont font;
-    QColor text;                 // invalid: the window-text colour
-    QColor background;           // invalid: transparent, the window's picture shows through
-    bool boxed = false;          // thin sunken border around an opaque background
+    QColor text; // invalid: the window-text colour
+    QColor background; // invalid: transparent, the window's picture shows through
+    bool boxed = false; // thin sunken border around an opaque background
     Qt::Alignment alignment = Qt::AlignLeft;
-    bool wrap = true;            // fixed-size labels wrap at blanks within their width
-    bool autoSize = false;       // the label takes the size of its text
-    double lineStepEms = 0;      // wrapped lines this far apart, in ems; 0: the font's own spacing
+    bool wrap = true; // fixed-size labels wrap at blanks within their width
+    bool autoSize = false; // the label takes the size of its text
+    double lineStepEms = 0; // wrapped lines this far apart, in ems; 0: the font's own spacing
 };
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,

@@ -31,7 +31,10 @@ QAbstractItemView *shownList(const QComboBox *comboBox)
 // where the arrow keys are; otherwise the entries are read from the model.
 class DropDownAccessible : public QAccessibleWidget {
 public:
-    explicit DropDownAccessible(DropDown *dropDown) : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
+    explicit DropDownAccessible(DropDown *dropDown)
+        : QAccessibleWidget(dropDown, QAccessible::ComboBox)
+    {
+    }
 
     ~DropDownAccessible() override
     {
@@ -91,10 +94,7 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        return {showMenuAction(), pressAction()};
-    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
 
     void doAction(const QString &actionName) override
     {
@@ -147,7 +147,8 @@ QCompleter *handOverCompleter()
 
 } // namespace
 
-DropDown::DropDown(QWidget *parent) : QComboBox(parent)
+DropDown::DropDown(QWidget *parent)
+    : QComboBox(parent)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(dropDownAccessible);

@@ -24,7 +24,9 @@ QAccessible::State closedState(bool valid)
 class ClosedItemAccessible : public QAccessibleInterface {
 public:
     ClosedItemAccessible(QComboBox *comboBox, const ClosedListAccessible *list, int row)
-        : m_comboBox(comboBox), m_list(list), m_row(row)
+        : m_comboBox(comboBox)
+        , m_list(list)
+        , m_row(row)
     {
     }
 
@@ -66,8 +68,8 @@ public:
         state.selectable = true;
         state.focusable = true;
         state.selected = m_row == m_comboBox->currentIndex();
-        const QModelIndex index = m_comboBox->model()->index(m_row, m_comboBox->modelColumn(),
-                                                             m_comboBox->rootModelIndex());
+        const QModelIndex index =
+            m_comboBox->model()->index(m_row, m_comboBox->modelColumn(), m_comboBox->rootModelIndex());
         if (!(index.flags() & Qt::ItemIsEnabled))
             state.disabled = true;
         return state;
@@ -81,7 +83,10 @@ private:
 
 } // namespace
 
-ClosedListAccessible::ClosedListAccessible(QComboBox *comboBox) : m_comboBox(comboBox) {}
+ClosedListAccessible::ClosedListAccessible(QComboBox *comboBox)
+    : m_comboBox(comboBox)
+{
+}
 
 ClosedListAccessible::~ClosedListAccessible()
 {
@@ -89,30 +94,15 @@ ClosedListAccessible::~ClosedListAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-bool ClosedListAccessible::isValid() const
-{
-    return m_comboBox;
-}
+bool ClosedListAccessible::isValid() const { return m_comboBox; }
 
-QObject *ClosedListAccessible::object() const
-{
-    return nullptr;
-}
+QObject *ClosedListAccessible::object() const { return nullptr; }
 
-QWindow *ClosedListAccessible::window() const
-{
-    return m_comboBox ? m_comboBox->window()->windowHandle() : nullptr;
-}
+QWindow *ClosedListAccessible::window() const { return m_comboBox ? m_comboBox->window()->windowHandle() : nullptr; }
 
-QAccessibleInterface *ClosedListAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
+QAccessibleInterface *ClosedListAccessible::childAt(int, int) const { return nullptr; }
 
-QAccessibleInterface *ClosedListAccessible::parent() const
-{
-    return QAccessible::queryAccessibleInterface(m_comboBox);
-}
+QAccessibleInterface *ClosedListAccessible::parent() const { return QAccessible::queryAccessibleInterface(m_comboBox); }
 
 QAccessibleInterface *ClosedListAccessible::child(int index) const
 {
@@ -126,10 +116,7 @@ QAccessibleInterface *ClosedListAccessible::child(int index) const
     return QAccessible::accessibleInterface(*id);
 }
 
-int ClosedListAccessible::childCount() const
-{
-    return m_comboBox ? m_comboBox->count() : 0;
-}
+int ClosedListAccessible::childCount() const { return m_comboBox ? m_comboBox->count() : 0; }
 
 int ClosedListAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
@@ -138,26 +125,14 @@ int ClosedListAccessible::indexOfChild(const QAccessibleInterface *child) const
     return m_items.key(QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child)), -1);
 }
 
-QString ClosedListAccessible::text(QAccessible::Text) const
-{
-    return {};
-}
+QString ClosedListAccessible::text(QAccessible::Text) const { return {}; }
 
 void ClosedListAccessible::setText(QAccessible::Text, const QString &) {}
 
-QRect ClosedListAccessible::rect() const
-{
-    return {};
-}
+QRect ClosedListAccessible::rect() const { return {}; }
 
-QAccessible::Role ClosedListAccessible::role() const
-{
-    return QAccessible::List;
-}
+QAccessible::Role ClosedListAccessible::role() const { return QAccessible::List; }
 
-QAccessible::State ClosedListAccessible::state() const
-{
-    return closedState(isValid());
-}
+QAccessible::State ClosedListAccessible::state() const { return closedState(isValid()); }
 
 } // namespace tarivo

@@ -30,8 +30,8 @@ void paintFocusRing(QPainter &painter, const QRect &area)
     if (outer.isEmpty())
         return;
     fillFrame(painter, outer, FocusRingOuterWidth, FocusRingOuter);
-    const QRect inner = outer.adjusted(FocusRingOuterWidth, FocusRingOuterWidth, -FocusRingOuterWidth,
-                                       -FocusRingOuterWidth);
+    const QRect inner =
+        outer.adjusted(FocusRingOuterWidth, FocusRingOuterWidth, -FocusRingOuterWidth, -FocusRingOuterWidth);
     if (!inner.isEmpty())
         fillFrame(painter, inner, FocusRingInnerWidth, FocusRingInner);
 }

@@ -9,7 +9,8 @@ namespace tarivo {
 // Made without a text: a label asks for its interface as soon as it gets
 // one, and the toolkit keeps the first it makes. Until this constructor has
 // run, the object is no hotspot yet.
-Hotspot::Hotspot(QWidget *parent) : QLabel(parent)
+Hotspot::Hotspot(QWidget *parent)
+    : QLabel(parent)
 {
     prepareScreenReaderSupport();
 }

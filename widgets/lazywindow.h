@@ -12,12 +12,14 @@ namespace tarivo {
 // contents, while hidden. A window with Qt::WA_DeleteOnClose that the user
 // closes is gone; the next show makes a fresh one.
 template <class W>
-class LazyWindow
-{
+class LazyWindow {
 public:
     using Factory = std::function<W *()>;
 
-    explicit LazyWindow(Factory make) : m_make(std::move(make)) {}
+    explicit LazyWindow(Factory make)
+        : m_make(std::move(make))
+    {
+    }
     LazyWindow(const LazyWindow &) = delete;
     LazyWindow &operator=(const LazyWindow &) = delete;
     // Also takes a closed window whose deletion is still pending.

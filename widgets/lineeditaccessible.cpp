@@ -8,12 +8,12 @@
 
 namespace tarivo {
 
-LineEditAccessible::LineEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
-
-QLineEdit *LineEditAccessible::edit() const
+LineEditAccessible::LineEditAccessible(QLineEdit *edit)
+    : QAccessibleWidget(edit, QAccessible::EditableText)
 {
-    return static_cast<QLineEdit *>(widget());
 }
+
+QLineEdit *LineEditAccessible::edit() const { return static_cast<QLineEdit *>(widget()); }
 
 void *LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -32,7 +32,8 @@ QString LineEditAccessible::text(QAccessible::Text t) const
     // drop-down's value from its text part, and where that shows no text, it
     // takes the part's name, which is the drop-down's own: said twice.
     if (t == QAccessible::Name && edit()->text().isEmpty()) {
-        if (auto *dropDown = qobject_cast<QComboBox *>(edit()->parentWidget()); dropDown && dropDown->lineEdit() == edit())
+        if (auto *dropDown = qobject_cast<QComboBox *>(edit()->parentWidget());
+            dropDown && dropDown->lineEdit() == edit())
             return {};
     }
     return QAccessibleWidget::text(t);
@@ -66,15 +67,9 @@ void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *en
     *endOffset = edit()->selectionEnd();
 }
 
-int LineEditAccessible::selectionCount() const
-{
-    return edit()->hasSelectedText() ? 1 : 0;
-}
+int LineEditAccessible::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
 
-void LineEditAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
-}
+void LineEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void LineEditAccessible::removeSelection(int selectionIndex)
 {
@@ -88,15 +83,9 @@ void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int e
         edit()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int LineEditAccessible::cursorPosition() const
-{
-    return edit()->cursorPosition();
-}
+int LineEditAccessible::cursorPosition() const { return edit()->cursorPosition(); }
 
-void LineEditAccessible::setCursorPosition(int position)
-{
-    edit()->setCursorPosition(position);
-}
+void LineEditAccessible::setCursorPosition(int position) { edit()->setCursorPosition(position); }
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
@@ -105,10 +94,7 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
     return edit()->text().mid(startOffset, endOffset - startOffset);
 }
 
-int LineEditAccessible::characterCount() const
-{
-    return int(edit()->text().size());
-}
+int LineEditAccessible::characterCount() const { return int(edit()->text().size()); }
 
 QRect LineEditAccessible::characterRect(int offset) const
 {
@@ -120,12 +106,16 @@ QRect LineEditAccessible::characterRect(int offset) const
     QStyleOptionFrame option;
     option.initFrom(edit());
     option.rect = edit()->contentsRect();
-    option.lineWidth = edit()->hasFrame() ? edit()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit()) : 0;
-    const QRect area = edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit())
+    option.lineWidth =
+        edit()->hasFrame() ? edit()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit()) : 0;
+    const QRect area = edit()
+                           ->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit())
                            .marginsRemoved(edit()->textMargins());
     const QFontMetrics metrics(edit()->font());
     const int cursorX = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    const int scroll = std::max(0, metrics.horizontalAdvance(text.left(edit()->cursorPosition())) + area.left() - cursorX);
+    const int scroll =
+        std::max(0, metrics.horizontalAdvance(text.left(edit()->cursorPosition())) + area.left() - cursorX);
     const int left = area.left() + metrics.horizontalAdvance(text.left(offset)) - scroll;
     const QRect box(left, area.top(), metrics.horizontalAdvance(text.at(offset)), area.height());
     return QRect(edit()->mapToGlobal(box.topLeft()), box.size());
@@ -154,15 +144,9 @@ QString LineEditAccessible::attributes(int offset, int *startOffset, int *endOff
     return {};
 }
 
-void LineEditAccessible::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, {});
-}
+void LineEditAccessible::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
 
-void LineEditAccessible::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
-}
+void LineEditAccessible::insertText(int offset, const QString &text) { replaceText(offset, offset, text); }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {

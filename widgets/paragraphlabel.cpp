@@ -9,7 +9,8 @@
 namespace tarivo {
 
 ParagraphLabel::ParagraphLabel(const QString &text, double lineStepEms, QWidget *parent)
-    : QLabel(text, parent), m_lineStepEms(lineStepEms)
+    : QLabel(text, parent)
+    , m_lineStepEms(lineStepEms)
 {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
@@ -50,10 +51,7 @@ int ParagraphLabel::heightForWidth(int width) const
     return layOut(layout, width - margins.left() - margins.right()) + margins.top() + margins.bottom();
 }
 
-QSize ParagraphLabel::sizeHint() const
-{
-    return {width(), heightForWidth(width())};
-}
+QSize ParagraphLabel::sizeHint() const { return {width(), heightForWidth(width())}; }
 
 void ParagraphLabel::paintEvent(QPaintEvent *)
 {

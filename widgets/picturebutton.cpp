@@ -7,20 +7,15 @@
 
 namespace tarivo {
 
-PictureButton::PictureButton(const QString &resourcePath, QWidget *parent) : PictureLabel(resourcePath, parent)
+PictureButton::PictureButton(const QString &resourcePath, QWidget *parent)
+    : PictureLabel(resourcePath, parent)
 {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void PictureButton::press()
-{
-    Q_EMIT pressed();
-}
+void PictureButton::press() { Q_EMIT pressed(); }
 
-QKeySequence PictureButton::pressKey() const
-{
-    return QKeySequence(Qt::Key_Space);
-}
+QKeySequence PictureButton::pressKey() const { return QKeySequence(Qt::Key_Space); }
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {

@@ -8,7 +8,10 @@
 
 namespace tarivo {
 
-PictureCommand::PictureCommand(QWidget *parent) : QPushButton(parent) {}
+PictureCommand::PictureCommand(QWidget *parent)
+    : QPushButton(parent)
+{
+}
 
 QRect PictureCommand::pictureRect() const
 {

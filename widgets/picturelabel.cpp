@@ -2,7 +2,9 @@
 
 namespace tarivo {
 
-PictureLabel::PictureLabel(const QString &resourcePath, QWidget *parent) : QLabel(parent), m_picture(resourcePath)
+PictureLabel::PictureLabel(const QString &resourcePath, QWidget *parent)
+    : QLabel(parent)
+    , m_picture(resourcePath)
 {
     showFor(devicePixelRatioF());
 }

@@ -9,7 +9,9 @@
 namespace tarivo {
 
 PictureSurface::PictureSurface(const QString &resourcePath, QWidget *parent)
-    : QWidget(parent), m_picture(storedPicture(resourcePath)), m_sharpPicture(resourcePath)
+    : QWidget(parent)
+    , m_picture(storedPicture(resourcePath))
+    , m_sharpPicture(resourcePath)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

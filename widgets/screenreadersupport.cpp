@@ -29,7 +29,10 @@ constexpr char unitProperty[] = "tarivoUnit";
 // the role it is given.
 class TidyWidgetAccessible : public QAccessibleWidget {
 public:
-    TidyWidgetAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    TidyWidgetAccessible(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
 
     int childCount() const override { return int(shownChildren().size()); }
 
@@ -68,7 +71,10 @@ private:
 // text to its name, reads the name too.
 class CaptionedValueAccessible : public QAccessibleWidget {
 public:
-    explicit CaptionedValueAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit CaptionedValueAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {

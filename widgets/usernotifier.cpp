@@ -12,8 +12,8 @@ namespace tarivo {
 
 void DesktopNotifier::warn(const QString &text, WarningIcon icon)
 {
-    QMessageBox box(icon == WarningIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    u"Upozorenje"_s, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(icon == WarningIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, u"Upozorenje"_s, text,
+                    QMessageBox::Ok, m_parent);
     box.setObjectName(u"warningBox"_s);
     box.exec();
 }

@@ -25,7 +25,10 @@ public:
 
 class DesktopNotifier final : public UserNotifier {
 public:
-    explicit DesktopNotifier(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit DesktopNotifier(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {
+    }
     void setParent(QWidget *parent) { m_parent = parent; }
     void warn(const QString &text, WarningIcon icon) override;
     void beep() override;

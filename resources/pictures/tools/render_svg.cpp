@@ -38,8 +38,8 @@ bool savePam(const QImage &image, const QString &path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray header = QByteArrayLiteral("P7\nWIDTH ") + QByteArray::number(rgba.width())
-                              + QByteArrayLiteral("\nHEIGHT ") + QByteArray::number(rgba.height())
-                              + QByteArrayLiteral("\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
+        + QByteArrayLiteral("\nHEIGHT ") + QByteArray::number(rgba.height())
+        + QByteArrayLiteral("\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
     if (file.write(header) != header.size())
         return false;
     const qint64 rowBytes = qint64(rgba.width()) * 4;
@@ -54,7 +54,7 @@ bool savePam(const QImage &image, const QString &path)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);   // fonts are only reachable through a GUI application
+    QGuiApplication app(argc, argv); // fonts are only reachable through a GUI application
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() != 5) {
@@ -80,8 +80,7 @@ int main(int argc, char *argv[])
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
 
