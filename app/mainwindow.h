@@ -63,6 +63,9 @@ private:
     void calculate();
     void applyCalculation(const CalculationResult &result);
     void openBill();
+    // A tool window is not activated by being shown; one the user opened
+    // from the keyboard must take it, as a new window does.
+    void activateOnceShown(QWidget *window);
     void takeBackKeyboard();
     void requestExit();
     void endProgram();

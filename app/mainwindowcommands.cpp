@@ -57,7 +57,14 @@ void MainWindow::connectCommands()
     // charge the two lists beside the sign set; no menu holds them. The key
     // clicks the sign itself, so both run the very same handler.
     auto *sign = static_cast<Hotspot *>(control(u"Label35"_s));
-    sign->setPress(QKeySequence(Qt::Key_F1), [clicks, sign] { clicks->click(sign); });
+    // Asked for from the keyboard or by a screen reader, the rules take the
+    // keyboard too: otherwise they would be on screen out of its reach, and
+    // Alt+F4 meant for them would end the program.
+    sign->setPress(QKeySequence(Qt::Key_F1), [this, clicks, sign] {
+        clicks->click(sign);
+        if (m_powerRules.isVisible())
+            activateOnceShown(m_powerRules.get());
+    });
     connect(clicks, &ClickWatcher::clicked, this, [this](QWidget *clicked) {
         if (clicked == m_surface) {
             hideInformationWindows();
@@ -138,13 +145,18 @@ void MainWindow::openBill()
     // as a new window does, and on closing gives it back to the field that
     // had it here.
     BillWindow *bill = m_bill.get();
+    activateOnceShown(bill);
+    connect(bill, &BillWindow::closed, this, &MainWindow::takeBackKeyboard, Qt::UniqueConnection);
+}
+
+void MainWindow::activateOnceShown(QWidget *window)
+{
     // Asked once the window manager has it on screen: a window manager may
     // pass over a request for a window it has not mapped yet.
-    QTimer::singleShot(0, bill, [bill] {
-        bill->raise();
-        bill->activateWindow();
+    QTimer::singleShot(0, window, [window] {
+        window->raise();
+        window->activateWindow();
     });
-    connect(bill, &BillWindow::closed, this, &MainWindow::takeBackKeyboard, Qt::UniqueConnection);
 }
 
 void MainWindow::takeBackKeyboard()

@@ -494,6 +494,8 @@ void TstAccessibility::warningSignPressOpensTheRules()
     QCOMPARE(sign->focusPolicy(), Qt::NoFocus);
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(m_main->notifier.beeps, 0);
+    // The rules then take the keyboard, so that the reader follows them.
+    QTRY_COMPARE(QApplication::activeWindow(), m_main->window->sideWindow(u"Form8"_s));
 }
 
 void TstAccessibility::billCellReadsCaptionAndFigure_data()

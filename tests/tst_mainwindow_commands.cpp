@@ -294,6 +294,10 @@ void TestMainWindowCommands::keys()
     QCOMPARE(f.text(u"Label28"_s).isEmpty(), beeps == 0);
     QVERIFY(!f.window->exitTimer()->isActive());
     QCOMPARE(f.endRequests, 0);
+    // A window opened from the keyboard has it, or the keys go on to the
+    // main window behind it.
+    if (opened.size() == 1)
+        QTRY_COMPARE(QApplication::activeWindow(), f.window->sideWindow(opened.first()));
 }
 
 // ---------------------------------------------------------------------------
