@@ -2,7 +2,8 @@
 # Does the whole job the way a blind user does it: Orca reading, keyboard
 # only, the program in Serbian (sr_RS.UTF-8@latin). Types the readings and
 # dates, chooses from the lists, calculates into a meter rollover and answers
-# its dialog, reviews the results, opens the bill, prints it and closes it.
+# its dialog, reviews the results, opens the bill, prints it and closes it,
+# then opens the billing-power rules with F1 and presses Alt+F4.
 # Prints each step with what Orca sent to speech (the "SPEECH OUTPUT" lines
 # of its debug log). Nothing is heard: the speech goes nowhere.
 #
