@@ -148,10 +148,11 @@ def play():
     step("Space prints: the printer dialog", "space", pause=4)
     step("Escape closes the printer dialog", "Escape", pause=3)
     step("Alt+F4 closes the bill", "alt+F4", pause=3)
-    # Alt+F4 closes whichever window has the keyboard: the rules window if it
-    # took it when it opened, else the main window, which ends the program.
+    # The rules window takes the keyboard when F1 opens it; Alt+F4 then
+    # closes it, and the main window has the keyboard back. Were it left
+    # without, Alt+F4 would reach the main window and end the program.
     step("F1 opens the billing-power window", "F1", pause=3)
-    step("Alt+F4 closes the window that has the keyboard", "alt+F4", pause=3)
+    step("Alt+F4 closes the billing-power window", "alt+F4", pause=3)
 
 
 def transcript():
