@@ -4,8 +4,6 @@
 #include "screenreadersupport.h"
 #include "vatcaption.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -91,13 +89,7 @@ void describeForm3Controls(QWidget *surface)
 {
     applyAccessibleTexts(*surface, descriptions);
     captionValues(*surface, results);
-    for (const char16_t *name : carriedCaptions)
-        hideFromScreenReaders(*surface->findChild<QLabel *>(QString::fromUtf16(name), Qt::FindDirectChildrenOnly));
-    // The frame lines: drawn for the eye only.
-    for (QFrame *frame : surface->findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
-        if (frame->objectName().startsWith(u"Line"))
-            hideFromScreenReaders(*frame);
-    }
+    hideDecorations(*surface, carriedCaptions);
 }
 
 } // namespace tarivo

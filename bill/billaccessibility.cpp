@@ -4,8 +4,6 @@
 #include "screenreadersupport.h"
 #include "vatcaption.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -91,13 +89,7 @@ void describeBillControls(QWidget &window)
     exposeAs(window, QAccessible::Window);
     applyAccessibleTexts(window, descriptions);
     captionValues(window, figures);
-    for (const char16_t *name : carriedCaptions)
-        hideFromScreenReaders(*window.findChild<QLabel *>(QString::fromUtf16(name), Qt::FindDirectChildrenOnly));
-    // The frame of the printed form: drawn for the eye only.
-    for (QFrame *frame : window.findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
-        if (frame->objectName().startsWith(u"Line"))
-            hideFromScreenReaders(*frame);
-    }
+    hideDecorations(window, carriedCaptions);
 }
 
 } // namespace tarivo

@@ -7,8 +7,8 @@ class QWidget;
 namespace tarivo {
 
 // What a screen reader says about one control of a window, by its name. An
-// empty name leaves the control's own text as its name, so a result cell
-// reads out its figure first and says what it is in the description.
+// empty name leaves the control's own text as its name. Result cells are
+// named with their caption instead (captionValues, screenreadersupport.h).
 struct AccessibleText {
     const char16_t *control;
     const char16_t *name;

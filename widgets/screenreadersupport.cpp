@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -197,6 +198,16 @@ void hideFromScreenReaders(QWidget &control)
     if (QWidget *parent = control.parentWidget()) {
         parent->setProperty(holdsDecorationProperty, true);
         dropStaleInterface<TidyWidgetAccessible>(*parent);
+    }
+}
+
+void hideDecorations(QWidget &parent, std::span<const char16_t *const> carriedCaptions)
+{
+    for (const char16_t *name : carriedCaptions)
+        hideFromScreenReaders(*parent.findChild<QLabel *>(QString::fromUtf16(name), Qt::FindDirectChildrenOnly));
+    for (QFrame *frame : parent.findChildren<QFrame *>(Qt::FindDirectChildrenOnly)) {
+        if (frame->objectName().startsWith(u"Line"))
+            hideFromScreenReaders(*frame);
     }
 }
 

@@ -26,6 +26,10 @@ void announceFocusFirst(QWidget &control);
 // screen for the eye only. A screen reader's review of the window skips it.
 void hideFromScreenReaders(QWidget &control);
 
+// The same for a window's frame lines (the direct children named "Line…")
+// and for the captions named in `carriedCaptions`.
+void hideDecorations(QWidget &parent, std::span<const char16_t *const> carriedCaptions);
+
 // What a plain widget is to a screen reader: Qt reports every one as a
 // "filler", so a window made of one is never announced as a window.
 void exposeAs(QWidget &widget, QAccessible::Role role);
