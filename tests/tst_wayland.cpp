@@ -33,6 +33,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -159,6 +160,29 @@ void openBill(WindowFixture &main)
     main.click(u"Command3"_s);
 }
 
+// Shows the desktop's own warning box as the program does, for a reading
+// that is no number (the run stops at the warning, without the beep that a
+// later case wants to be the first), runs `whileOnScreen` on it once the
+// compositor shows it, and answers it with its button.
+void answerWarningBox(WindowFixture &main, const std::function<void(QMessageBox *)> &whileOnScreen)
+{
+    QTimer whileOpen;
+    whileOpen.setInterval(50);
+    QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        whileOpen.stop();
+        whileOnScreen(box);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    whileOpen.start();
+    TypedFields input = workedExampleInput();
+    input.first().second = u"12a"_s;
+    main.fill(input);
+    main.calculate();
+}
+
 } // namespace
 
 class TestWayland : public QObject {
@@ -250,24 +274,10 @@ void TestWayland::warningBoxBelongsToMainWindow()
     WindowFixture main(NumberLocale::serbianLatin(), WindowFixture::Warnings::OnDesktop);
     bool exposed = false;
     QWindow *owner = nullptr;
-    QTimer whileOpen;
-    whileOpen.setInterval(50);
-    connect(&whileOpen, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        whileOpen.stop();
+    answerWarningBox(main, [&](QMessageBox *box) {
         exposed = true;
         owner = box->windowHandle()->transientParent();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    whileOpen.start();
-    // A reading that is no number: the run stops at the warning, without
-    // the beep that a later case wants to be the first.
-    TypedFields input = workedExampleInput();
-    input.first().second = u"12a"_s;
-    main.fill(input);
-    main.calculate();
     QVERIFY(exposed);
     QCOMPARE(owner, main.window->windowHandle());
 }
@@ -326,13 +336,7 @@ void TestWayland::maximizeBoxLeavesWarningBoxAlone()
     Qt::WindowStates statesAfterMaximize;
     QSize greatestAfterMaximize;
     bool settled = false;
-    QTimer whileOpen;
-    whileOpen.setInterval(50);
-    connect(&whileOpen, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        whileOpen.stop();
+    answerWarningBox(main, [&](QMessageBox *box) {
         shown = box->size();
         QSignalSpy states(box->windowHandle(), &QWindow::windowStateChanged);
         box->windowHandle()->setWindowStates(Qt::WindowMaximized);
@@ -341,13 +345,7 @@ void TestWayland::maximizeBoxLeavesWarningBoxAlone()
         afterMaximize = box->size();
         greatestAfterMaximize = box->windowHandle()->maximumSize();
         statesAfterMaximize = box->windowState();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    whileOpen.start();
-    TypedFields input = workedExampleInput();
-    input.first().second = u"12a"_s;
-    main.fill(input);
-    main.calculate();
     QVERIFY(shown.isValid());
     QVERIFY(settled);
     QCOMPARE(statesAfterMaximize & Qt::WindowMaximized, Qt::WindowNoState);
