@@ -80,6 +80,20 @@ QByteArray builtTranslation()
     return QByteArray(reinterpret_cast<const char *>(stored.data()), stored.size());
 }
 
+// The printer dialog as the program sets it up, shown (never run) and
+// printing into a PDF file, so that what it shows does not depend on the
+// printers of the machine. False when it has no list of printers.
+bool showPdfPrintDialog(QPrintDialog &dialog)
+{
+    setUpPrintDialog(dialog);
+    dialog.show();
+    auto *printers = dialog.findChild<QComboBox *>(u"printers"_s);
+    if (!printers)
+        return false;
+    printers->setCurrentIndex(printers->count() - 1);
+    return true;
+}
+
 } // namespace
 
 class TestToolkitTexts : public QObject {
@@ -195,18 +209,12 @@ void TestToolkitTexts::fieldMenu()
                                             u"&Nalepi"_s, u"Izbriši"_s, u"Izaberi sve"_s}));
 }
 
-// Built as the program builds it and shown, never run. Printing into a PDF
-// file, so that what the dialog says does not depend on the printers of the
-// machine; their queue names are the printers' own.
+// The printers' queue names are their own, hence the PDF file.
 void TestToolkitTexts::printerDialogHasNoEnglish()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
-    setUpPrintDialog(dialog);
-    dialog.show();
-    auto *printers = dialog.findChild<QComboBox *>(u"printers"_s);
-    QVERIFY(printers);
-    printers->setCurrentIndex(printers->count() - 1);
+    QVERIFY(showPdfPrintDialog(dialog));
 
     static const QRegularExpression english(
         uR"(\b(print|printer|name|properties|location|type|output|file|copies|collate|reverse|pages?|options|)"
@@ -280,11 +288,7 @@ void TestToolkitTexts::pageSizeNamesFit()
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
-    setUpPrintDialog(dialog);
-    dialog.show();
-    auto *printers = dialog.findChild<QComboBox *>(u"printers"_s);
-    QVERIFY(printers);
-    printers->setCurrentIndex(printers->count() - 1);
+    QVERIFY(showPdfPrintDialog(dialog));
     auto *properties = dialog.findChild<QPushButton *>(u"properties"_s);
     QVERIFY(properties);
 
@@ -337,11 +341,7 @@ void TestToolkitTexts::printerDialogAccessKeys()
 
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer);
-    setUpPrintDialog(dialog);
-    dialog.show();
-    auto *printers = dialog.findChild<QComboBox *>(u"printers"_s);
-    QVERIFY(printers);
-    printers->setCurrentIndex(printers->count() - 1);
+    QVERIFY(showPdfPrintDialog(dialog));
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     QVERIFY(buttons);
     if (gnomeCancel) {
