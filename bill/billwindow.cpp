@@ -11,14 +11,12 @@
 #include "clickwatcher.h"
 #include "consumptiontotal.h"
 #include "controls.h"
-#include "screenpicture.h"
 #include "uifont.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 
